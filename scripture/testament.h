@@ -1,0 +1,44 @@
+// The two testaments, their chapter numbering and their data files.
+#ifndef ORVALIA_SCRIPTURE_TESTAMENT_H_
+#define ORVALIA_SCRIPTURE_TESTAMENT_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace orvalia {
+
+enum class Testament { kOld, kNew };
+
+// Zero-based number of a chapter within its testament, in canonical order.
+using ChapterIndex = int;
+
+inline constexpr int kOldChapterCount = 929;
+inline constexpr int kNewChapterCount = 260;
+
+// Start offsets of every chapter in the testament's file plus one end
+// sentinel: ChapterCount + 1 entries.
+using ChapterTable = std::span<const std::uint32_t>;
+
+constexpr int ChapterCount(Testament t) {
+  return t == Testament::kOld ? kOldChapterCount : kNewChapterCount;
+}
+
+// Relative names: the program opens its files in the working directory.
+constexpr const char* TextFileName(Testament t) {
+  return t == Testament::kOld ? "VELHO.DAT" : "NOVO.DAT";
+}
+constexpr const char* CaptionFileName(Testament t) {
+  return t == Testament::kOld ? "VELHO.IDX" : "NOVO.IDX";
+}
+
+// The tables generated from the Bible text at build time.
+ChapterTable GetChapterTable(Testament t);
+
+// The search stops after a hit whose line ends past this offset; it lies
+// inside the testament's last chapter.
+std::uint32_t GetPositionLimit(Testament t);
+
+}  // namespace orvalia
+
+#endif  // ORVALIA_SCRIPTURE_TESTAMENT_H_
