@@ -1,0 +1,65 @@
+#!/bin/sh
+# Makes a PDF printer the system's default, for the printing tests and for
+# looking at printed pages: installs CUPS with the cups-pdf driver if they are
+# missing, starts the CUPS scheduler if it is not running, and adds a queue
+# that writes each job as a PDF file (into ~/PDF of the user who printed; see
+# /etc/cups/cups-pdf.conf). Safe to run again: what is already set up stays.
+#
+# Usage: scripts/setup-cups-pdf.sh [queue-name]   (default: PDF)
+set -eu
+
+queue="${1:-PDF}"
+ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then
+    exec sudo -- "$0" "$@"
+  fi
+  echo "setup-cups-pdf: needs root (or sudo) to set up CUPS" >&2
+  exit 1
+fi
+
+missing=""
+for package in cups cups-client printer-driver-cups-pdf poppler-utils \
+               fonts-dejavu-core; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null |
+       grep -q "install ok installed"; then
+    missing="$missing $package"
+  fi
+done
+if [ -n "$missing" ]; then
+  echo "setup-cups-pdf: installing$missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  # shellcheck disable=SC2086  # one word per package
+  apt-get install -y -qq --no-install-recommends $missing
+fi
+
+scheduler_running() { lpstat -r 2>/dev/null | grep -q "is running"; }
+
+if ! scheduler_running; then
+  echo "setup-cups-pdf: starting cupsd"
+  mkdir -p /run/cups
+  /usr/sbin/cupsd
+  tries=0
+  until scheduler_running; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 60 ]; then
+      echo "setup-cups-pdf: cupsd did not start" >&2
+      exit 1
+    fi
+    sleep 0.5
+  done
+fi
+
+if ! lpstat -p "$queue" >/dev/null 2>&1; then
+  echo "setup-cups-pdf: adding queue $queue"
+  # -P takes the driver's PPD file directly; CUPS warns that printer drivers
+  # are deprecated, which does not matter here.
+  lpadmin -p "$queue" -v cups-pdf:/ -P "$ppd" -E 2>/dev/null
+fi
+cupsenable "$queue"
+cupsaccept "$queue"
+lpadmin -d "$queue"
+
+lpstat -d
