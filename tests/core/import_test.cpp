@@ -1,0 +1,144 @@
+// The import on small fixture sources: the data format it writes, and for
+// each kind of bad input a clear message and no output touched.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+#include "tools/import/scripture_import.h"
+
+namespace orvalia {
+namespace {
+
+using testing::TempDir;
+
+constexpr CanonicalBook kFixtureBooks[] = {
+    {"alpha", "Alfa", Testament::kOld, 0},
+    {"omega", "\xD4mega", Testament::kNew, 0},
+};
+const std::string kOutputs[] = {"VELHO.DAT", "NOVO.DAT", "VELHO.IDX",
+                                "NOVO.IDX", "tables.cpp"};
+
+class ImportTest : public ::testing::Test {
+ protected:
+  ImportTest() {
+    source_.Write(
+        "books/alpha.json",
+        R"([["No princ\u00edpio\u00a0", "Disse \u201cluz\u201d\n e   houve."],)"
+        R"( ["Fim \u2013 fim\u00a0\u00a0"]])");
+    source_.Write("books/omega.json", R"([["Am\u00e9m \u2018sim\u2019"]])");
+    options_.source_dir = source_.path();
+    options_.data_dir = out_.path();
+    options_.generated_source = out_.path() / "tables.cpp";
+    options_.books = kFixtureBooks;
+    options_.old_chapter_count = 2;
+    options_.new_chapter_count = 1;
+  }
+
+  TempDir source_;
+  TempDir out_;
+  ImportOptions options_;
+};
+
+TEST_F(ImportTest, WritesChaptersCaptionsAndTablesInLatin1) {
+  const ImportResult result = ImportScripture(options_);
+  ASSERT_TRUE(result.ok) << result.error;
+  const std::string chapter0 =
+      "Alfa 1\r\n1 No princ\xEDpio\r\n2 Disse \"luz\" e houve.\r\n";
+  EXPECT_EQ(out_.Read("VELHO.DAT"), chapter0 + "Alfa 2\r\n1 Fim - fim\r\n");
+  EXPECT_EQ(out_.Read("VELHO.IDX"), "Alfa 1\r\nAlfa 2\r\n");
+  EXPECT_EQ(out_.Read("NOVO.DAT"), "\xD4mega 1\r\n1 Am\xE9m 'sim'\r\n");
+  EXPECT_EQ(out_.Read("NOVO.IDX"), "\xD4mega 1\r\n");
+  const std::string tables = out_.Read("tables.cpp");
+  const std::size_t second = chapter0.size();
+  // Start offsets, then the sentinel a fixed distance past the last start.
+  EXPECT_NE(tables.find("0u, " + std::to_string(second) + "u, " +
+                        std::to_string(second + kOldSentinelGap) + "u,"),
+            std::string::npos)
+      << tables;
+  EXPECT_NE(tables.find("0u, " + std::to_string(kNewSentinelGap) + "u,"),
+            std::string::npos);
+  EXPECT_NE(tables.find(std::to_string(second + kOldPositionLimitDistance)),
+            std::string::npos);
+}
+
+struct BadInput {
+  const char* name;
+  const char* file;  // written into the source folder ("" for none)
+  const char* contents;
+  const char* expected;  // part of the message
+};
+
+void PrintTo(const BadInput& bad, std::ostream* os) { *os << bad.name; }
+
+class ImportErrorTest : public ImportTest,
+                        public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(ImportErrorTest, FailsWithAClearMessageAndTouchesNoOutput) {
+  const BadInput& bad = GetParam();
+  if (*bad.file != '\0') source_.Write(bad.file, bad.contents);
+  if (std::string_view(bad.name) == "MissingFolder") {
+    options_.source_dir = source_.path() / "nowhere";
+  }
+  if (std::string_view(bad.name) == "MissingBookFile") {
+    std::filesystem::remove(source_.path() / "books/omega.json");
+  }
+  if (std::string_view(bad.name) == "WrongChapterCount") {
+    options_.old_chapter_count = 929;
+  }
+  for (const std::string& name : kOutputs) out_.Write(name, "previous");
+
+  const ImportResult result = ImportScripture(options_);
+
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find(bad.expected), std::string::npos) << result.error;
+  EXPECT_EQ(result.error.find('\n'), std::string::npos) << "one line";
+  for (const std::string& name : kOutputs) {
+    EXPECT_EQ(out_.Read(name), "previous") << name;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out_.path()),
+                          std::filesystem::directory_iterator()),
+            5)
+      << "no temporary file is left behind";
+}
+
+const std::string kLongChapter = "[[\"" + std::string(14200, 'a') + "\"]]";
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInputs, ImportErrorTest,
+    ::testing::Values(
+        BadInput{"MissingFolder", "", "", "no such folder"},
+        BadInput{"MissingBookFile", "", "", "omega.json: cannot read"},
+        BadInput{"MalformedJson", "books/alpha.json", "[[\"x\"",
+                 "malformed JSON"},
+        BadInput{"NotAnArrayOfChapters", "books/alpha.json", "{\"a\": 1}",
+                 "alpha.json: expected an array of chapters"},
+        BadInput{"VerseNotAString", "books/alpha.json", "[[\"x\", 7]]",
+                 "alpha.json: Alfa 1:2: verse is not a string"},
+        BadInput{"CharacterOutsideLatin1", "books/omega.json",
+                 "[[\"ok\"], [\"pre\\u00e7o \\u20ac\"]]",
+                 "\xC3\x94mega 2:1: character U+20AC has no Latin-1 form"},
+        BadInput{"ControlCharacter", "books/omega.json", "[[\"a\\u001ab\"]]",
+                 "character U+001A"},
+        BadInput{"ChapterTooLong", "books/alpha.json", kLongChapter.c_str(),
+                 "does not fit the 14200-byte chapter buffer"},
+        BadInput{"WrongChapterCount", "", "",
+                 "2 Old and 1 New Testament chapters, expected 929 and 1"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ImportTest, CaptionOverTheLimitIsRefused) {
+  const std::string long_name(61, 'L');
+  const CanonicalBook books[] = {
+      {"alpha", long_name.c_str(), Testament::kOld, 0},
+      {"omega", "\xD4mega", Testament::kNew, 0}};
+  options_.books = books;
+  const ImportResult result = ImportScripture(options_);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("caption longer than 62"), std::string::npos)
+      << result.error;
+  EXPECT_FALSE(std::filesystem::exists(out_.path() / "VELHO.DAT"));
+}
+
+}  // namespace
+}  // namespace orvalia

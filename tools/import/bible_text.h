@@ -1,0 +1,21 @@
+// The Bible text as the import holds it in memory: Latin-1 verses by book,
+// chapter and verse.
+#ifndef ORVALIA_TOOLS_IMPORT_BIBLE_TEXT_H_
+#define ORVALIA_TOOLS_IMPORT_BIBLE_TEXT_H_
+
+#include <string>
+#include <vector>
+
+#include "scripture/canonical_books.h"
+
+namespace orvalia {
+
+struct Book {
+  const CanonicalBook* canon;
+  // chapters[c][v] is verse v + 1 of chapter c + 1, converted to Latin-1.
+  std::vector<std::vector<std::string>> chapters;
+};
+
+}  // namespace orvalia
+
+#endif  // ORVALIA_TOOLS_IMPORT_BIBLE_TEXT_H_
