@@ -1,0 +1,27 @@
+// The system's default printer as a print target: what the print routine
+// draws on, in printer dots from the top left of the printable area.
+#ifndef ORVALIA_PLATFORM_PRINTER_H_
+#define ORVALIA_PLATFORM_PRINTER_H_
+
+#include <memory>
+
+#include "output/print_target.h"
+
+namespace orvalia::platform {
+
+// 300 dots an inch and a 12-point font make a line 50 dots high, the row
+// pitch the print layout uses.
+inline constexpr int kPrinterDotsPerInch = 300;
+inline constexpr int kPrinterFontPoints = 12;
+// Monospaced, so every character takes the same room on paper.
+inline constexpr const char* kPrinterFontFamily = "DejaVu Sans Mono";
+
+// The default printer, looked up afresh on every call, without asking the
+// user. nullptr when there is none. Latin-1 text prints with its accents.
+// Destroying the printer releases it; a job it started and did not end is
+// handed to the printing system then.
+std::unique_ptr<PrintTarget> OpenDefaultPrinter();
+
+}  // namespace orvalia::platform
+
+#endif  // ORVALIA_PLATFORM_PRINTER_H_
