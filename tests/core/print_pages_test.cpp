@@ -5,49 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "output/recording_print_target.h"
+
 namespace orvalia {
 namespace {
 
-struct Drawn {
-  int x;
-  int y;
-  std::string text;
-  bool operator==(const Drawn&) const = default;
-};
-
-// Records a job as the pages it ejects; checks that calls come in job order.
-class RecordingTarget : public PrintTarget {
- public:
-  void StartJob() override {
-    EXPECT_FALSE(started_);
-    started_ = true;
-    open_page_.clear();
-  }
-  void DrawText(int x, int y, std::string_view text) override {
-    EXPECT_TRUE(started_ && !ended_);
-    open_page_.push_back({x, y, std::string(text)});
-  }
-  void EndPage() override {
-    EXPECT_TRUE(started_ && !ended_);
-    pages.push_back(open_page_);
-    open_page_.clear();
-  }
-  void EndJob() override {
-    EXPECT_TRUE(started_ && !ended_);
-    EXPECT_TRUE(open_page_.empty()) << "drawing after the last page";
-    ended_ = true;
-  }
-
-  bool started() const { return started_; }
-  bool ended() const { return ended_; }
-
-  std::vector<std::vector<Drawn>> pages;
-
- private:
-  bool started_ = false;
-  bool ended_ = false;
-  std::vector<Drawn> open_page_;
-};
+using Page = RecordingPrintTarget::Page;
 
 std::vector<std::string> NumberedLines(int count) {
   std::vector<std::string> lines;
@@ -55,24 +18,33 @@ std::vector<std::string> NumberedLines(int count) {
   return lines;
 }
 
-TEST(PrintPages, PutsSixtyOneRowsOnAPageFiftyUnitsApart) {
-  RecordingTarget target;
-  PrintPages(target, NumberedLines(130));
+// Prints and checks that exactly one whole job came out.
+RecordingPrintTarget PrintJob(const std::vector<std::string>& lines,
+                              std::optional<std::string_view> heading = {}) {
+  RecordingPrintTarget target;
+  PrintPages(target, lines, heading);
+  EXPECT_EQ(target.jobs_started(), 1);
+  EXPECT_EQ(target.jobs_ended(), 1);
+  EXPECT_TRUE(target.unended_page().empty());
+  return target;
+}
 
-  ASSERT_TRUE(target.ended());
-  ASSERT_EQ(target.pages.size(), 3u);
+TEST(PrintPages, PutsSixtyOneRowsOnAPageFiftyUnitsApart) {
+  RecordingPrintTarget target = PrintJob(NumberedLines(130));
+
+  ASSERT_EQ(target.pages().size(), 3u);
   int line = 0;
-  for (const std::vector<Drawn>& page : target.pages) {
+  for (const Page& page : target.pages()) {
     for (std::size_t row = 0; row < page.size(); ++row, ++line) {
-      EXPECT_EQ(page[row], (Drawn{0, static_cast<int>(row) * 50,
-                                  "linha " + std::to_string(line)}));
+      EXPECT_EQ(page[row], (PrintedText{0, static_cast<int>(row) * 50,
+                                        "linha " + std::to_string(line)}));
     }
   }
   EXPECT_EQ(line, 130);
-  EXPECT_EQ(target.pages[0].size(), 61u);
-  EXPECT_EQ(target.pages[0].back().y, 3000);
-  EXPECT_EQ(target.pages[1].size(), 61u);
-  EXPECT_EQ(target.pages[2].size(), 8u);
+  EXPECT_EQ(target.pages()[0].size(), 61u);
+  EXPECT_EQ(target.pages()[0].back().y, 3000);
+  EXPECT_EQ(target.pages()[1].size(), 61u);
+  EXPECT_EQ(target.pages()[2].size(), 8u);
 }
 
 TEST(PrintPages, EjectsNoPageThatHoldsNothing) {
@@ -84,75 +56,65 @@ TEST(PrintPages, EjectsNoPageThatHoldsNothing) {
                      {61, false, 1},  {62, false, 2}, {122, false, 2},
                      {123, false, 3}, {61, true, 1},  {62, true, 2}};
   for (const auto& c : cases) {
-    RecordingTarget target;
+    SCOPED_TRACE(testing::Message()
+                 << c.lines << " lines, heading " << c.heading);
     std::optional<std::string_view> heading;
     if (c.heading)
       heading =
           "Cabe\xE7"
           "alho";
-    PrintPages(target, NumberedLines(c.lines), heading);
-    EXPECT_EQ(target.pages.size(), c.pages)
-        << c.lines << " lines, heading " << c.heading;
-    for (const std::vector<Drawn>& page : target.pages) {
-      EXPECT_FALSE(page.empty()) << c.lines << " lines";
-    }
+    RecordingPrintTarget target = PrintJob(NumberedLines(c.lines), heading);
+    EXPECT_EQ(target.pages().size(), c.pages);
+    for (const Page& page : target.pages()) EXPECT_FALSE(page.empty());
   }
 }
 
 TEST(PrintPages, HeadingOnTheFirstPageAndEveryTextRowOneLower) {
-  RecordingTarget target;
-  PrintPages(target, NumberedLines(70),
-             "Cabe\xE7"
-             "alho 3");
+  RecordingPrintTarget target = PrintJob(NumberedLines(70),
+                                         "Cabe\xE7"
+                                         "alho 3");
 
-  ASSERT_EQ(target.pages.size(), 2u);
-  ASSERT_EQ(target.pages[0].size(), 62u);
-  EXPECT_EQ(target.pages[0][0], (Drawn{0, 0,
-                                       "Cabe\xE7"
-                                       "alho 3"}));
-  EXPECT_EQ(target.pages[0][1], (Drawn{0, 50, "linha 0"}));
-  EXPECT_EQ(target.pages[0][61], (Drawn{0, 3050, "linha 60"}));
+  ASSERT_EQ(target.pages().size(), 2u);
+  const Page& first = target.pages()[0];
+  ASSERT_EQ(first.size(), 62u);
+  EXPECT_EQ(first[0], (PrintedText{0, 0,
+                                   "Cabe\xE7"
+                                   "alho 3"}));
+  EXPECT_EQ(first[1], (PrintedText{0, 50, "linha 0"}));
+  EXPECT_EQ(first[61], (PrintedText{0, 3050, "linha 60"}));
   // Further pages leave the heading's row empty.
-  ASSERT_EQ(target.pages[1].size(), 9u);
-  EXPECT_EQ(target.pages[1][0], (Drawn{0, 50, "linha 61"}));
-  EXPECT_EQ(target.pages[1][8], (Drawn{0, 450, "linha 69"}));
+  const Page& second = target.pages()[1];
+  ASSERT_EQ(second.size(), 9u);
+  EXPECT_EQ(second[0], (PrintedText{0, 50, "linha 61"}));
+  EXPECT_EQ(second[8], (PrintedText{0, 450, "linha 69"}));
 }
 
 TEST(PrintPages, EmptyLinesAreEmptyRowsButEndNothing) {
-  RecordingTarget target;
-  std::vector<std::string> lines = {"um", "", "", "dois", "", ""};
-  PrintPages(target, lines);
-
-  ASSERT_EQ(target.pages.size(), 1u);
-  EXPECT_EQ(target.pages[0],
-            (std::vector<Drawn>{{0, 0, "um"}, {0, 150, "dois"}}));
+  RecordingPrintTarget target = PrintJob({"um", "", "", "dois", "", ""});
+  ASSERT_EQ(target.pages().size(), 1u);
+  EXPECT_EQ(target.pages()[0], (Page{{0, 0, "um"}, {0, 150, "dois"}}));
 
   // Trailing empty lines that would fall onto a second page add none.
-  RecordingTarget trailing;
   std::vector<std::string> full_page = NumberedLines(61);
   full_page.resize(70);
-  PrintPages(trailing, full_page);
-  EXPECT_EQ(trailing.pages.size(), 1u);
+  EXPECT_EQ(PrintJob(full_page).pages().size(), 1u);
 }
 
 TEST(PrintPages, EmptyTextStartsNoJobUnlessThereIsAHeading) {
-  RecordingTarget nothing;
-  PrintPages(nothing, {});
-  EXPECT_FALSE(nothing.started());
+  for (const std::vector<std::string>& nothing :
+       {std::vector<std::string>{}, std::vector<std::string>{"", ""}}) {
+    RecordingPrintTarget target;
+    PrintPages(target, nothing);
+    EXPECT_EQ(target.jobs_started(), 0);
+    EXPECT_TRUE(target.pages().empty());
+  }
 
-  RecordingTarget blank_lines;
-  PrintPages(blank_lines, {"", ""});
-  EXPECT_FALSE(blank_lines.started());
-
-  RecordingTarget heading_only;
-  PrintPages(heading_only, {},
-             "Cabe\xE7"
-             "alho");
-  ASSERT_TRUE(heading_only.ended());
-  ASSERT_EQ(heading_only.pages.size(), 1u);
-  EXPECT_EQ(heading_only.pages[0], (std::vector<Drawn>{{0, 0,
-                                                        "Cabe\xE7"
-                                                        "alho"}}));
+  RecordingPrintTarget heading_only = PrintJob({},
+                                               "Cabe\xE7"
+                                               "alho");
+  EXPECT_EQ(heading_only.pages(), (std::vector<Page>{{{0, 0,
+                                                       "Cabe\xE7"
+                                                       "alho"}}}));
 }
 
 }  // namespace
