@@ -12,9 +12,6 @@
 
 namespace orvalia {
 
-// Id of the hidden print layout control every printing dialog carries.
-inline constexpr int kPrintLayoutControlId = 1002;
-
 // The layout control is 253 dialog units wide, 63 1/4 average character
 // widths; every character counts as one average width, so 63 fit on a line.
 inline constexpr std::size_t kPrintLineWidth = 63;
