@@ -1,0 +1,189 @@
+// The Bible reader on the real data, with real widgets: what choosing a book
+// or a chapter does to the four lists, the text and the label.
+#include "reader/reader_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "output/print_text.h"
+#include "output/recording_print_target.h"
+#include "platform/qt_dialog.h"
+#include "resources/biblia_template.h"
+#include "scripture/chapter_list.h"
+#include "scripture/latin1.h"
+#include "tests/support/temp_dir.h"
+
+namespace orvalia {
+namespace {
+
+using namespace biblia;  // control ids
+
+constexpr std::size_t kWholeText = 20000;
+
+class ReaderDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cwd_ = std::make_unique<testing::ScopedWorkingDirectory>(ORVALIA_DATA_DIR);
+    dialog_ = std::make_unique<platform::QtDialog>(
+        nullptr, kTemplate,
+        [this](platform::Dialog& dialog, const platform::Message& message) {
+          return ReaderDialogProc(dialog, message, state_);
+        });
+    dialog_->Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+  }
+  void TearDown() override {
+    dialog_.reset();
+    cwd_.reset();
+  }
+
+  QListWidget* List(int id) {
+    return qobject_cast<QListWidget*>(dialog_->Control(id));
+  }
+  QComboBox* Combo(int id) {
+    return qobject_cast<QComboBox*>(dialog_->Control(id));
+  }
+  std::string Text() { return dialog_->GetText(kChapterText, kWholeText); }
+  std::string Label() { return dialog_->GetText(kTestamentLabel, 100); }
+  std::string Caption() { return Text().substr(0, Text().find("\r\n")); }
+  int Selection(int id) { return dialog_->GetSelection(id); }
+
+  // A click on a book in an index, as a user would.
+  void ClickBook(int list_id, int row) {
+    QListWidget* list = List(list_id);
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+  }
+  // A chapter chosen in a chapter list with the keyboard: the focus goes to
+  // the list (a focus notification), then Down moves to the next caption.
+  void ChooseNextChapter(int combo_id) {
+    Combo(combo_id)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Combo(combo_id), Qt::Key_Down);
+  }
+
+  TestamentFiles files_;
+  ChapterTextBuffer buffer_{};
+  ReaderState state_{files_, buffer_};
+  std::unique_ptr<testing::ScopedWorkingDirectory> cwd_;
+  std::unique_ptr<platform::QtDialog> dialog_;
+};
+
+TEST_F(ReaderDialogTest, OpensWithEveryCaptionAndBookButNothingChosen) {
+  const ChapterList old_captions = LoadChapterList(Testament::kOld);
+  const ChapterList new_captions = LoadChapterList(Testament::kNew);
+  ASSERT_EQ(dialog_->ItemCount(kOldChapterList), 929);
+  ASSERT_EQ(dialog_->ItemCount(kNewChapterList), 260);
+  for (int i : {0, 478, 500, 928}) {
+    EXPECT_EQ(dialog_->ItemText(kOldChapterList, i), old_captions[i]);
+  }
+  EXPECT_EQ(dialog_->ItemText(kNewChapterList, 259), new_captions[259]);
+  EXPECT_EQ(dialog_->ItemCount(kNewBookList), 27);
+  EXPECT_EQ(dialog_->ItemCount(kOldBookList), 39);
+  EXPECT_EQ(dialog_->ItemText(kOldBookList, 21),
+            "Lamentações de  Jeremias"_latin1);
+  for (int id :
+       {kNewBookList, kOldBookList, kNewChapterList, kOldChapterList}) {
+    EXPECT_EQ(Selection(id), -1) << id;
+  }
+  EXPECT_EQ(Text(), "");
+  EXPECT_EQ(Label(), "");
+  EXPECT_EQ(dialog_->FocusId(), kClose);
+  EXPECT_TRUE(files_.IsOpen(Testament::kOld));
+  EXPECT_TRUE(files_.IsOpen(Testament::kNew));
+}
+
+TEST_F(ReaderDialogTest, BookInTheOldIndexShowsItsFirstChapterAndClearsNew) {
+  ClickBook(kNewBookList, 0);  // Apocalipse
+  ChooseNextChapter(kNewChapterList);
+  ClickBook(kOldBookList, 34);  // Salmos
+  EXPECT_EQ(Selection(kOldChapterList), 478);
+  EXPECT_EQ(Caption(), "Salmos 1");
+  EXPECT_EQ(Label(), "VELHO TESTAMENTO");
+  EXPECT_EQ(Selection(kNewBookList), -1);
+  EXPECT_EQ(Selection(kNewChapterList), -1);
+  EXPECT_EQ(Selection(kOldBookList), 34);
+}
+
+TEST_F(ReaderDialogTest, ChapterListChoiceClearsTheBookEvenOfTheSameBook) {
+  ClickBook(kNewBookList, 17);  // Mateus
+  EXPECT_EQ(Caption(), "Mateus 1");
+  ChooseNextChapter(kNewChapterList);
+  EXPECT_EQ(Selection(kNewChapterList), 1);
+  EXPECT_EQ(Caption(), "Mateus 2");
+  EXPECT_EQ(Label(), "NOVO TESTAMENTO");
+  EXPECT_EQ(Selection(kNewBookList), -1);
+}
+
+TEST_F(ReaderDialogTest, TouchingTheOtherTestamentsListEmptiesTheText) {
+  ClickBook(kOldBookList, 12);  // Gênesis
+  ASSERT_EQ(Caption(), "Gênesis 1"_latin1);
+  // The focus reaching the New chapter list is already a notification.
+  QTest::mouseClick(Combo(kNewChapterList), Qt::LeftButton);
+  Combo(kNewChapterList)->hidePopup();
+  EXPECT_EQ(Text(), "");
+  EXPECT_EQ(Label(), "NOVO TESTAMENTO");
+  EXPECT_EQ(Selection(kOldChapterList), -1);
+  EXPECT_EQ(Selection(kOldBookList), -1);
+}
+
+TEST_F(ReaderDialogTest, SameChapterTwiceShowsTheSameText) {
+  ClickBook(kOldBookList, 34);
+  const std::string first = Text();
+  ClickBook(kNewBookList, 0);
+  ClickBook(kOldBookList, 34);
+  EXPECT_EQ(Text(), first);
+  EXPECT_GT(first.size(), 100u);
+}
+
+TEST_F(ReaderDialogTest, BookListWithoutSelectionLeavesEverythingAsItIs) {
+  ClickBook(kOldBookList, 34);
+  const std::string shown = Text();
+  dialog_->Notify(kNewBookList, platform::Notification::kSetFocus);
+  EXPECT_EQ(Text(), shown);
+  EXPECT_EQ(Selection(kOldChapterList), 478);
+  EXPECT_EQ(Label(), "VELHO TESTAMENTO");
+}
+
+TEST_F(ReaderDialogTest, EnterInABookListAndEscapeEndTheDialogAndCloseFiles) {
+  for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+    SetUp();
+    ClickBook(kOldBookList, 34);
+    ASSERT_EQ(dialog_->FocusId(), kOldBookList);
+    QTest::keyClick(List(kOldBookList), static_cast<Qt::Key>(key));
+    EXPECT_TRUE(dialog_->Ended()) << key;
+    EXPECT_FALSE(files_.IsOpen(Testament::kOld)) << key;
+    EXPECT_FALSE(files_.IsOpen(Testament::kNew)) << key;
+  }
+}
+
+TEST_F(ReaderDialogTest, PrintAndCopyActOnTheChapterShown) {
+  ClickBook(kNewBookList, 0);  // Apocalipse 1
+  RecordingPrintTarget printer;
+  {
+    ScopedPrintRedirect redirect(&printer);
+    QTest::mouseClick(dialog_->Control(kPrint), Qt::LeftButton);
+  }
+  ASSERT_FALSE(printer.Texts().empty());
+  EXPECT_EQ(printer.Texts().front(), "Apocalipse 1");
+
+  QTest::mouseClick(dialog_->Control(kCopy), Qt::LeftButton);
+  EXPECT_EQ(QApplication::clipboard()->text().toLatin1().toStdString(), [&] {
+    std::string plain = Text();
+    for (std::size_t at; (at = plain.find("\r\n")) != std::string::npos;) {
+      plain.replace(at, 2, "\n");
+    }
+    return plain;
+  }());
+}
+
+}  // namespace
+}  // namespace orvalia
