@@ -1,0 +1,48 @@
+#!/bin/sh
+# Installs the build into a temporary prefix and starts the installed
+# command from an unrelated folder, for a user with an empty home, offscreen.
+set -eu
+build_dir=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build_dir" --prefix "$tmp/prefix" >/dev/null
+for f in bin/orvalia libexec/orvalia/orvalia \
+         share/orvalia/NOVO.DAT share/orvalia/VELHO.DAT \
+         share/orvalia/NOVO.IDX share/orvalia/VELHO.IDX \
+         share/applications/orvalia.desktop \
+         share/icons/hicolor/16x16/apps/orvalia.png \
+         share/icons/hicolor/48x48/apps/orvalia.png \
+         share/icons/hicolor/256x256/apps/orvalia.png \
+         share/doc/orvalia/BIBLIA-LIVRE.txt; do
+  [ -e "$tmp/prefix/$f" ] || fail "not installed: $f"
+done
+grep -qx 'Name=Orvalia' "$tmp/prefix/share/applications/orvalia.desktop" ||
+  fail "desktop entry without its name"
+grep -qx 'Categories=Education;' "$tmp/prefix/share/applications/orvalia.desktop" ||
+  fail "desktop entry without its category"
+grep -q 'Creative Commons' "$tmp/prefix/share/doc/orvalia/BIBLIA-LIVRE.txt" ||
+  fail "attribution without its licence"
+
+# Started from elsewhere, the program must keep running (it waits at its
+# splash) until it is stopped; exit code 124 is timeout's stop.
+start() {
+  rc=0
+  (cd "$tmp" && QT_QPA_PLATFORM=offscreen timeout 4 \
+     "$tmp/prefix/bin/orvalia" >"$tmp/out.txt" 2>&1) || rc=$?
+  [ "$rc" -eq 124 ] || { cat "$tmp/out.txt" >&2; fail "ended with $rc"; }
+}
+mkdir -p "$tmp/home"
+HOME="$tmp/home" XDG_DATA_HOME= start
+work="$tmp/home/.local/share/orvalia"
+for name in NOVO.DAT VELHO.DAT NOVO.IDX VELHO.IDX; do
+  [ -L "$work/$name" ] || fail "no link to $name in $work"
+  cmp -s "$work/$name" "$tmp/prefix/share/orvalia/$name" ||
+    fail "$work/$name does not lead to the installed file"
+done
+
+# XDG_DATA_HOME, when set, holds the working folder.
+HOME="$tmp/home" XDG_DATA_HOME="$tmp/xdg" start
+[ -L "$tmp/xdg/orvalia/NOVO.DAT" ] || fail "XDG_DATA_HOME not used"
+echo "install test passed"
