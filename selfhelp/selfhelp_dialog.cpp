@@ -1,0 +1,148 @@
+#include "selfhelp/selfhelp_dialog.h"
+
+#include <cstdint>
+
+#include "output/text_output.h"
+#include "resources/ajuda_template.h"
+#include "selfhelp/composed_text.h"
+
+namespace orvalia {
+namespace {
+
+using namespace ajuda;  // control ids
+
+// The buttons of categories 1 to 8, in order.
+constexpr int kCategoryButtons[] = {
+    kWhatToReadButton,   kWhereToFindButton, kGreatChaptersButton,
+    kThinkAboutItButton, kQuestionsButton,   kPromisesButton,
+    kSalvationButton,    kInvitationButton,
+};
+
+SelfHelpCategory CategoryOfButton(int button_id) {
+  for (int i = 0; i < kCategoryCount; ++i) {
+    if (kCategoryButtons[i] == button_id) return kFirstCategory + i;
+  }
+  return kNoCategory;
+}
+
+void MarkCategory(platform::Dialog& dialog, SelfHelpCategory category) {
+  for (int marker = kFirstMarker; marker <= kLastMarker; ++marker) {
+    dialog.SetText(marker, " ");
+  }
+  dialog.SetText(kFirstMarker - kFirstCategory + category, ">");
+}
+
+// Categories 1 to 7: the topics drop down at once, none selected. The text
+// on show and its label stay until a topic is picked.
+void ChooseTopicCategory(platform::Dialog& dialog, SelfHelpState& state,
+                         SelfHelpCategory category) {
+  MarkCategory(dialog, category);
+  dialog.ResetItems(kTopicBox);
+  FillTopicList(category, [&dialog](std::string_view topic) {
+    dialog.AddItem(kTopicBox, topic);
+  });
+  dialog.ShowDropDown(kTopicBox, true);
+  state.category = category;
+  state.topic_count = TopicCount(category);
+}
+
+// Category 8 has no topics: its invitation shows at once.
+void ShowInvitation(platform::Dialog& dialog, SelfHelpState& state) {
+  MarkCategory(dialog, kInvitationCategory);
+  dialog.ResetItems(kTopicBox);
+  dialog.ShowDropDown(kTopicBox, false);
+  state.category = kInvitationCategory;
+  state.topic_count = TopicCount(kInvitationCategory);
+  state.chapter_text.fill(0);
+  ComposeInvitation(state.chapter_text);
+  dialog.SetText(kTextView, BufferText(state.chapter_text));
+  dialog.SetText(kVerseLabel, "Todos");
+}
+
+// Whatever the topic box reports (a pick, its list opening or closing, the
+// focus coming or going), the selected topic is shown anew. With no topic
+// selected, or no category that has topics, only the buffer is cleared: the
+// view keeps its text, while Print then finds nothing to print.
+void ShowSelectedTopic(platform::Dialog& dialog, SelfHelpState& state) {
+  state.chapter_text.fill(0);
+  const int position = dialog.GetSelection(kTopicBox);
+  // -1, no selection, becomes a huge number and fails the test too.
+  if (static_cast<std::uint32_t>(position) >=
+      static_cast<std::uint32_t>(state.topic_count)) {
+    return;
+  }
+  if (state.category == kSalvationCategory) {
+    ComposeSalvationSection(position, state.chapter_text);
+    dialog.SetText(kVerseLabel, "Todos");
+  } else {
+    const ReadingRef& reading =
+        GetReading(state.catalogue, state.category, position);
+    ReadReading(state.files, reading, state.chapter_text);
+    dialog.SetText(kVerseLabel, reading.label);
+  }
+  dialog.SetText(kTextView, BufferText(state.chapter_text));
+}
+
+}  // namespace
+
+bool SelfHelpDialogProc(platform::Dialog& dialog,
+                        const platform::Message& message,
+                        SelfHelpState& state) {
+  switch (message.kind) {
+    case platform::MessageKind::kInit:
+      OpenTestamentFiles(state.files);
+      // The chapter tables are compiled in; the catalogue is made from them.
+      state.catalogue = BuildReadingCatalogue();
+      state.category = kNoCategory;
+      state.topic_count = 0;
+      return true;
+    case platform::MessageKind::kCommand:
+      // The notification never matters: each control has one action.
+      switch (message.id) {
+        case kWhatToReadButton:
+        case kWhereToFindButton:
+        case kGreatChaptersButton:
+        case kThinkAboutItButton:
+        case kQuestionsButton:
+        case kPromisesButton:
+        case kSalvationButton:
+          ChooseTopicCategory(dialog, state, CategoryOfButton(message.id));
+          return false;
+        case kInvitationButton:
+          ShowInvitation(dialog, state);
+          return false;
+        case kTopicBox:
+          ShowSelectedTopic(dialog, state);
+          return false;
+        case kCopy:
+          CopyToClipboard(dialog, kTextView);
+          return false;
+        case kPrint:
+          // The buffer, not the view: after a topic-box command with nothing
+          // selected they differ, and the buffer is what prints.
+          PrintText(dialog, BufferText(state.chapter_text),
+                    /*with_heading=*/false);
+          return false;
+        case kClose:
+          CloseTestamentFiles(state.files);
+          dialog.End(0);
+          return true;
+        default:
+          return false;
+      }
+    default:
+      return false;
+  }
+}
+
+void RunSelfHelpDialog(platform::Window* owner, TestamentFiles& files,
+                       ChapterTextBuffer& chapter_text) {
+  SelfHelpState state{files, chapter_text};
+  platform::RunModalDialog(
+      owner, kTemplate,
+      [&state](platform::Dialog& dialog, const platform::Message& message) {
+        return SelfHelpDialogProc(dialog, message, state);
+      });
+}
+
+}  // namespace orvalia
