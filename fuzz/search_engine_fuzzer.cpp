@@ -1,0 +1,86 @@
+// The search engine on any testament file: random bytes, long lines, CR
+// without LF, Ctrl-Z, zero bytes. Searching, continuing and reading every
+// hit back must stay within the engine's limits.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search/search_engine.h"
+
+namespace {
+
+class CountingObserver : public orvalia::SearchObserver {
+ public:
+  void OnScanStart() override {}
+  void OnBusyFrame(int cursor) override {
+    if (cursor < orvalia::kFirstBusyFrame || cursor > orvalia::kLastBusyFrame) {
+      std::abort();
+    }
+  }
+  void OnHit(std::string_view heading) override {
+    if (heading.size() >= orvalia::kHeadingReadLimit) std::abort();
+    ++hits;
+  }
+  int hits = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  static const std::filesystem::path dir = [] {
+    auto path = std::filesystem::temp_directory_path() /
+                ("orvalia-search-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  if (size < 3) return 0;
+  const bool exact = data[0] & 1;
+  const std::size_t term_length = std::min<std::size_t>(data[1] % 8, size - 3);
+  const std::string term(reinterpret_cast<const char*>(data + 3), term_length);
+  const std::string_view file(
+      reinterpret_cast<const char*>(data + 3 + term_length),
+      size - 3 - term_length);
+  {
+    std::ofstream out(dir / "NOVO.DAT", std::ios::binary | std::ios::trunc);
+    out.write(file.data(), static_cast<std::streamsize>(file.size()));
+  }
+  // Four chapters spread over the file, the sentinel past its end, and the
+  // position limit somewhere inside, as byte 2 says.
+  const auto n = static_cast<std::uint32_t>(file.size());
+  std::vector<std::uint32_t> table = {0};
+  for (std::uint32_t part = 1; part < 4; ++part) {
+    if (n * part / 4 > table.back()) table.push_back(n * part / 4);
+  }
+  table.push_back(n + 100);
+  orvalia::SearchConfig config;
+  config.directory = dir;
+  config.new_testament.chapters = table;
+  config.new_testament.position_limit = n * data[2] / 255;
+  config.old_testament = config.new_testament;
+
+  orvalia::SearchEngine engine(config);
+  engine.OpenSearchFiles();
+  for (int round = 0; round < 3; ++round) {
+    CountingObserver observer;
+    const orvalia::SearchOutcome outcome =
+        engine.RunSearch(orvalia::Testament::kNew, term, exact, observer);
+    if (outcome.hit_count != observer.hits ||
+        outcome.hit_count > orvalia::kMaxHits) {
+      std::abort();
+    }
+    for (int i = 0; i < outcome.hit_count; ++i) {
+      if (!engine.ReadHitText(i)) std::abort();
+    }
+    if (outcome.reached_end) break;
+  }
+  engine.CloseSearchFiles();
+  return 0;
+}
