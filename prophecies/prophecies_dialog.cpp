@@ -1,0 +1,101 @@
+#include "prophecies/prophecies_dialog.h"
+
+#include "output/copy_to_clipboard.h"
+#include "output/print_text.h"
+#include "resources/profecias_template.h"
+
+namespace orvalia {
+namespace {
+
+using namespace profecias;  // control ids
+
+// Both lists in table order. The chapter tables are compiled in, so the
+// references can be made at once.
+void BuildLists(platform::Dialog& dialog, ProphecyState& state) {
+  state.table = BuildProphecyTable();
+  for (const ProphecyEntry& entry : state.table) {
+    dialog.AddItem(kProphecyList, entry.prophecy_caption);
+  }
+  for (const ProphecyEntry& entry : state.table) {
+    dialog.AddItem(kFulfilmentList, entry.fulfilment_caption);
+  }
+}
+
+// Any notification of either list shows the pair selected there: the other
+// list follows to the same entry, and both chapters are read afresh with
+// their labels. Re-setting the views also brings them back to their first
+// line, which is what a focus change does.
+void ShowSelectedPair(platform::Dialog& dialog, ProphecyState& state,
+                      int from_list) {
+  const int i = dialog.GetSelection(from_list);
+  if (i < 0 || i >= kProphecyCount) return;
+  dialog.SetSelection(
+      from_list == kProphecyList ? kFulfilmentList : kProphecyList, i);
+  const ProphecyEntry& entry = state.table[i];
+  ReadReading(state.files, entry.prophecy, state.prophecy_text);
+  dialog.SetText(kProphecyLabel, entry.prophecy.label);
+  dialog.SetText(kProphecyText, BufferText(state.prophecy_text));
+  ReadReading(state.files, entry.fulfilment, state.fulfilment_text);
+  dialog.SetText(kFulfilmentLabel, entry.fulfilment.label);
+  dialog.SetText(kFulfilmentText, BufferText(state.fulfilment_text));
+}
+
+}  // namespace
+
+bool ProphecyDialogProc(platform::Dialog& dialog,
+                        const platform::Message& message,
+                        ProphecyState& state) {
+  switch (message.kind) {
+    case platform::MessageKind::kInit:
+      OpenTestamentFiles(state.files);
+      BuildLists(dialog, state);
+      dialog.SetSelection(kProphecyList, 0);
+      dialog.SetSelection(kFulfilmentList, 0);
+      // The focus goes to the prophecy list, whose focus notification shows
+      // the first pair.
+      return true;
+    case platform::MessageKind::kCommand:
+      // Every notification of a list runs its action, whatever its kind.
+      switch (message.id) {
+        case kProphecyList:
+        case kFulfilmentList:
+          ShowSelectedPair(dialog, state, message.id);
+          return false;
+        case kCopyProphecy:
+          CopyToClipboard(dialog, kProphecyText);
+          return false;
+        case kCopyFulfilment:
+          CopyToClipboard(dialog, kFulfilmentText);
+          return false;
+        case kPrintProphecy:
+          PrintText(dialog, BufferText(state.prophecy_text),
+                    /*with_heading=*/false);
+          return false;
+        case kPrintFulfilment:
+          PrintText(dialog, BufferText(state.fulfilment_text),
+                    /*with_heading=*/false);
+          return false;
+        case kClose:
+          CloseTestamentFiles(state.files);
+          dialog.End(0);
+          return true;
+        default:
+          return false;
+      }
+    default:
+      return false;
+  }
+}
+
+void RunProphecyDialog(platform::Window* owner, TestamentFiles& files,
+                       ChapterTextBuffer& chapter_text,
+                       ChapterTextBuffer& fulfilment_text) {
+  ProphecyState state{files, chapter_text, fulfilment_text};
+  platform::RunModalDialog(
+      owner, kTemplate,
+      [&state](platform::Dialog& dialog, const platform::Message& message) {
+        return ProphecyDialogProc(dialog, message, state);
+      });
+}
+
+}  // namespace orvalia

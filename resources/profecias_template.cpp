@@ -1,0 +1,62 @@
+#include "resources/profecias_template.h"
+
+#include "scripture/latin1.h"
+
+namespace orvalia::profecias {
+namespace {
+
+using platform::ControlKind;
+using platform::ControlTemplate;
+using namespace platform;  // style flags
+
+constexpr StyleFlags kListStyle = kBorder | kVScroll | kTabStop | kNotify;
+constexpr StyleFlags kViewStyle =
+    kReadOnly | kMultiLine | kBorder | kVScroll | kTabStop;
+
+// Template order is the Tab order.
+constexpr ControlTemplate kControls[] = {
+    {kProphecyList, ControlKind::kListBox, "", 197, 13, 51, 146, kListStyle},
+    {-1, ControlKind::kStatic, "Profecia - Versículo(s) :"_latin1, 6, 4, 77, 9,
+     kGroup},
+    {-1, ControlKind::kStatic, "Cumprimento - Versículo(s) :"_latin1, 5, 97, 94,
+     9, kGroup},
+    {kProphecyText, ControlKind::kEdit, "", 4, 15, 188, 60, kViewStyle},
+    {kFulfilmentText, ControlKind::kEdit, "", 4, 110, 188, 59, kViewStyle},
+    {kCopyProphecy, ControlKind::kPushButton, "Copiar para o Clipboard", 4, 79,
+     90, 11, kTabStop},
+    {kPrintProphecy, ControlKind::kPushButton, "&Imprimir Texto", 102, 79, 90,
+     11, kTabStop},
+    {kClose, ControlKind::kDefPushButton, "&Fechar ", 197, 163, 111, 19,
+     kTabStop | kGroup},
+    {kPrintLayout, ControlKind::kEdit, "", 17, 59, 253, 12,
+     kHidden | kReadOnly | kMultiLine},
+    {-1, ControlKind::kStatic, "Profecia", 198, 3, 40, 8, kGroup},
+    {kFulfilmentList, ControlKind::kListBox, "", 258, 13, 51, 145, kListStyle},
+    {-1, ControlKind::kStatic, "Cumprimento", 259, 3, 46, 8, kGroup},
+    {kCopyFulfilment, ControlKind::kPushButton, "Copiar para o Clipboard", 4,
+     171, 90, 11, kTabStop},
+    {kPrintFulfilment, ControlKind::kPushButton, "&Imprimir Texto", 102, 171,
+     90, 11, kTabStop},
+    {kProphecyLabel, ControlKind::kStatic, "", 85, 4, 54, 9, kGroup},
+    {kFulfilmentLabel, ControlKind::kStatic, "", 101, 98, 54, 9, kGroup},
+};
+
+}  // namespace
+
+// Unlike the other text dialogs this one has a system menu; its Close, like
+// Escape, comes as the close button's command.
+const platform::DialogTemplate kTemplate = {
+    "PROFECIAS",
+    0,
+    0,
+    5,
+    313,
+    186,
+    "Orvalia - Versão 2G"_latin1,
+    "System",
+    10,
+    platform::kCaption | platform::kSysMenu | platform::kModalFrame,
+    kControls,
+};
+
+}  // namespace orvalia::profecias
