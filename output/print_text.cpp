@@ -1,0 +1,88 @@
+#include "output/print_text.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "output/print_layout.h"
+#include "output/print_pages.h"
+#include "platform/printer.h"
+#include "scripture/chapter_text.h"
+
+namespace orvalia {
+
+namespace {
+
+// No view shows more than a chapter buffer holds.
+constexpr std::size_t kMaxViewTextLength = kChapterTextBufferSize - 1;
+
+// The heading is fetched into a buffer of the print line's size.
+constexpr std::size_t kMaxHeadingLength = kMaxPrintLineLength;
+
+// Where a ScopedPrintRedirect sends prints; a test-only switch, since the
+// dialogs call PrintText without a printer to pass.
+struct Redirect {
+  bool active = false;
+  PrintTarget* target = nullptr;
+};
+Redirect& CurrentRedirect() {
+  static Redirect redirect;
+  return redirect;
+}
+
+// Lends a test's target to a print that owns its printer.
+class BorrowedTarget : public PrintTarget {
+ public:
+  explicit BorrowedTarget(PrintTarget& target) : target_(target) {}
+  void StartJob() override { target_.StartJob(); }
+  void DrawText(int x, int y, std::string_view text) override {
+    target_.DrawText(x, y, text);
+  }
+  void EndPage() override { target_.EndPage(); }
+  void EndJob() override { target_.EndJob(); }
+
+ private:
+  PrintTarget& target_;
+};
+
+std::unique_ptr<PrintTarget> OpenPrinter() {
+  const Redirect& redirect = CurrentRedirect();
+  if (!redirect.active) return platform::OpenDefaultPrinter();
+  if (redirect.target == nullptr) return nullptr;
+  return std::make_unique<BorrowedTarget>(*redirect.target);
+}
+
+// The selected hit's heading; none when no hit is selected.
+std::optional<std::string> SelectedHitHeading(const platform::Dialog& dialog) {
+  int selected = dialog.GetSelection(kHitListControlId);
+  if (selected < 0) return std::nullopt;
+  std::optional<std::string> heading =
+      dialog.ItemText(kHitListControlId, selected);
+  if (heading && heading->size() > kMaxHeadingLength) {
+    heading->resize(kMaxHeadingLength);
+  }
+  return heading;
+}
+
+}  // namespace
+
+void PrintText(platform::Dialog& dialog, std::string_view latin1_text,
+               bool with_heading) {
+  std::unique_ptr<PrintTarget> printer = OpenPrinter();
+  if (!printer) return;
+  std::optional<std::string> heading;
+  if (with_heading) heading = SelectedHitHeading(dialog);
+  PrintPages(*printer, BreakIntoDisplayLines(latin1_text), heading);
+}
+
+void PrintText(platform::Dialog& dialog, int view_id, bool with_heading) {
+  PrintText(dialog, dialog.GetText(view_id, kMaxViewTextLength), with_heading);
+}
+
+ScopedPrintRedirect::ScopedPrintRedirect(PrintTarget* target) {
+  CurrentRedirect() = {true, target};
+}
+
+ScopedPrintRedirect::~ScopedPrintRedirect() { CurrentRedirect() = {}; }
+
+}  // namespace orvalia

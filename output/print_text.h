@@ -1,0 +1,40 @@
+// Printing a dialog's text on the default printer at once: no printer
+// dialog, no message. What the print buttons of every text dialog call.
+#ifndef ORVALIA_OUTPUT_PRINT_TEXT_H_
+#define ORVALIA_OUTPUT_PRINT_TEXT_H_
+
+#include <string_view>
+
+#include "output/print_target.h"
+#include "platform/dialog.h"
+
+namespace orvalia {
+
+// The search dialog's hit list: its selected entry heads a print there.
+inline constexpr int kHitListControlId = 1000;
+
+// Prints `latin1_text` (the text the dialog's view shows) on the system's
+// default printer, broken into the print layout's display lines, 61 rows of
+// 50 dots a page. With `with_heading`, the selected entry of the dialog's hit
+// list is printed above the text, which then starts one row lower; with no
+// entry selected there is no heading. No default printer: nothing happens.
+void PrintText(platform::Dialog& dialog, std::string_view latin1_text,
+               bool with_heading);
+
+// The same for the text that the dialog's text view `view_id` shows.
+void PrintText(platform::Dialog& dialog, int view_id, bool with_heading);
+
+// For tests: while one of these lives, PrintText prints on `target` instead
+// of the default printer; a null `target` stands for a system without a
+// default printer. One at a time.
+class ScopedPrintRedirect {
+ public:
+  explicit ScopedPrintRedirect(PrintTarget* target);
+  ~ScopedPrintRedirect();
+  ScopedPrintRedirect(const ScopedPrintRedirect&) = delete;
+  ScopedPrintRedirect& operator=(const ScopedPrintRedirect&) = delete;
+};
+
+}  // namespace orvalia
+
+#endif  // ORVALIA_OUTPUT_PRINT_TEXT_H_

@@ -1,0 +1,235 @@
+#include "output/print_text.h"
+
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "output/recording_print_target.h"
+#include "platform/qt_dialog.h"
+
+namespace orvalia {
+namespace {
+
+using platform::ControlKind;
+using platform::ControlTemplate;
+using platform::DialogTemplate;
+
+// The controls a printing dialog carries: a hit list (the search dialog's),
+// the text view and the hidden print layout control.
+constexpr ControlTemplate kControls[] = {
+    {1000, ControlKind::kListBox, "", 4, 4, 120, 60,
+     platform::kTabStop | platform::kBorder | platform::kNotify},
+    {1001, ControlKind::kEdit, "", 4, 70, 253, 80,
+     platform::kTabStop | platform::kBorder | platform::kVScroll |
+         platform::kMultiLine | platform::kReadOnly},
+    {1002, ControlKind::kEdit, "", 4, 150, 253, 12,
+     platform::kHidden | platform::kMultiLine | platform::kReadOnly},
+};
+constexpr DialogTemplate kTemplate = {
+    "IMPRIME", 0,         0,        0,  270,
+    170,       "Imprime", "System", 10, platform::kCaption | platform::kSysMenu,
+    kControls};
+
+class PrintTextTest : public testing::Test {
+ protected:
+  PrintTextTest()
+      : dialog_(
+            nullptr, kTemplate,
+            [](platform::Dialog&, const platform::Message&) { return false; }) {
+    dialog_.AddItem(1000, "Mateus 5");
+    dialog_.AddItem(1000, "Jo\xE3o 3");
+  }
+
+  platform::QtDialog dialog_;
+};
+
+TEST_F(PrintTextTest, HeadingIsTheSelectedHitOnlyWhenAsked) {
+  using Page = RecordingPrintTarget::Page;
+  struct {
+    const char* name;
+    bool with_heading;
+    int selection;
+    Page page;
+  } const cases[] = {
+      {"selected hit heads the text",
+       true,
+       1,
+       {{0, 0, "Jo\xE3o 3"}, {0, 50, "um"}, {0, 100, "dois"}}},
+      {"no hit selected: no heading",
+       true,
+       -1,
+       {{0, 0, "um"}, {0, 50, "dois"}}},
+      {"dialogs without a heading", false, 1, {{0, 0, "um"}, {0, 50, "dois"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialog_.SetSelection(1000, c.selection);
+    RecordingPrintTarget printer;
+    ScopedPrintRedirect redirect(&printer);
+    PrintText(dialog_, "um\r\ndois\r\n", c.with_heading);
+    EXPECT_EQ(printer.jobs_ended(), 1);
+    EXPECT_EQ(printer.pages(), std::vector<Page>{c.page});
+  }
+}
+
+TEST_F(PrintTextTest, PrintsTheDisplayLinesOfTheText) {
+  // A long verse wraps at 63 characters; an empty line stays a row.
+  std::string verse = "1";
+  for (int i = 0; i < 20; ++i) verse += " palavra";
+  const std::string text = verse + "\r\n\r\n2 fim\r\n";
+  RecordingPrintTarget printer;
+  ScopedPrintRedirect redirect(&printer);
+  PrintText(dialog_, text, false);
+
+  ASSERT_EQ(printer.pages().size(), 1u);
+  const RecordingPrintTarget::Page& page = printer.pages()[0];
+  ASSERT_EQ(page.size(), 4u);  // three rows of the verse, then "2 fim"
+  // The spaces at a wrap stay at the end of the upper row.
+  std::string first_row = "1";
+  for (int i = 0; i < 7; ++i) first_row += " palavra";
+  EXPECT_EQ(page[0], (PrintedText{0, 0, first_row + " "}));
+  EXPECT_EQ(page[3], (PrintedText{0, 4 * 50, "2 fim"}));
+}
+
+TEST_F(PrintTextTest, WithoutAPrinterNothingHappens) {
+  dialog_.SetSelection(1000, 0);
+  dialog_.SetText(1001, "texto");
+  ScopedPrintRedirect no_printer(nullptr);
+  PrintText(dialog_, "um\r\ndois\r\n", true);
+  EXPECT_EQ(dialog_.GetSelection(1000), 0);
+  EXPECT_EQ(dialog_.GetText(1001, 100), "texto");
+}
+
+// ---------------------------------------------------------------------------
+// Through the system's default printer. With a cups-pdf queue as the default
+// (scripts/setup-cups-pdf.sh), every job becomes a PDF file.
+
+// Where cups-pdf writes the current user's jobs: the "Out" setting of its
+// configuration, ~/PDF unless set otherwise.
+QString PdfOutputDir() {
+  const passwd* user = getpwuid(getuid());
+  const QString home =
+      user != nullptr ? QString::fromLocal8Bit(user->pw_dir) : QDir::homePath();
+  QString dir = QStringLiteral("${HOME}/PDF");
+  QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
+  if (conf.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    static const QRegularExpression out(QStringLiteral(R"(^\s*Out\s+(\S+))"));
+    while (!conf.atEnd()) {
+      QRegularExpressionMatch match =
+          out.match(QString::fromLocal8Bit(conf.readLine()));
+      if (match.hasMatch()) dir = match.captured(1);
+    }
+  }
+  dir.replace(QStringLiteral("${HOME}"), home);
+  return dir;
+}
+
+// Runs a poppler tool; its output, or nullopt when it fails.
+std::optional<QString> RunTool(const QString& tool, const QStringList& args) {
+  QProcess process;
+  process.setStandardErrorFile(QProcess::nullDevice());
+  process.start(tool, args);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+    return std::nullopt;
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The page count of a finished PDF; nullopt while it cannot be read yet.
+std::optional<int> PageCount(const QString& pdf) {
+  static const QRegularExpression pages(QStringLiteral(R"(Pages:\s+(\d+))"));
+  std::optional<QString> info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+  if (!info) return std::nullopt;
+  QRegularExpressionMatch match = pages.match(*info);
+  if (!match.hasMatch()) return std::nullopt;
+  return match.captured(1).toInt();
+}
+
+// The top of each text row on a page of `pdf`, in points, from the words'
+// boxes.
+std::set<double> RowTops(const QString& pdf, int page) {
+  std::set<double> tops;
+  std::optional<QString> boxes =
+      RunTool(QStringLiteral("pdftotext"),
+              {QStringLiteral("-f"), QString::number(page),
+               QStringLiteral("-l"), QString::number(page),
+               QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  if (!boxes) return tops;
+  static const QRegularExpression word(
+      QStringLiteral(R"re(yMin="([\d.]+)")re"));
+  for (auto it = word.globalMatch(*boxes); it.hasNext();) {
+    tops.insert(std::round(it.next().captured(1).toDouble() * 10) / 10);
+  }
+  return tops;
+}
+
+TEST_F(PrintTextTest, PrintsOnTheDefaultPrinter) {
+  // 150 lines: pages of 61, 61 and 28 rows.
+  std::string text;
+  for (int i = 1; i <= 150; ++i) {
+    text += "Linha " + std::to_string(i) + " cora\xE7\xE3o a\xE7\xE3o\r\n";
+  }
+
+  if (QPrinterInfo::defaultPrinter().isNull()) {
+    // No default printer: a print does nothing, silently.
+    PrintText(dialog_, text, false);
+    EXPECT_FALSE(dialog_.Ended());
+    GTEST_SKIP() << "no default printer; run scripts/setup-cups-pdf.sh";
+  }
+  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+    GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+  }
+  const QString dir = PdfOutputDir();
+  // File times may be coarser than the clock: allow for a second.
+  const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
+
+  PrintText(dialog_, text, false);
+
+  // Other tests may print at the same time, so the job is told apart by its
+  // shape: three pages, 28 rows on the last. Wait up to a minute for the
+  // printing system to deliver it.
+  QString pdf;
+  QStringList seen;
+  for (int attempt = 0; attempt < 300 && pdf.isEmpty(); ++attempt) {
+    if (attempt > 0) QThread::msleep(200);
+    seen.clear();
+    for (const QFileInfo& file : QDir(dir).entryInfoList(
+             {QStringLiteral("Orvalia*.pdf")}, QDir::Files, QDir::Time)) {
+      if (file.lastModified() < since) continue;
+      std::optional<int> pages = PageCount(file.absoluteFilePath());
+      seen << file.fileName() + QStringLiteral(": ") +
+                  (pages ? QString::number(*pages) : QStringLiteral("?")) +
+                  QStringLiteral(" pages");
+      if (pages == 3 && RowTops(file.absoluteFilePath(), 3).size() == 28) {
+        pdf = file.absoluteFilePath();
+        break;
+      }
+    }
+  }
+  ASSERT_FALSE(pdf.isEmpty())
+      << "no three-page PDF from the default printer in " << dir.toStdString()
+      << "; new ones: " << seen.join(QStringLiteral(", ")).toStdString();
+
+  // Rows 50 dots (12 points) apart: 61 on a full page.
+  std::set<double> first = RowTops(pdf, 1);
+  ASSERT_EQ(first.size(), 61u) << pdf.toStdString();
+  EXPECT_NEAR(*first.rbegin() - *first.begin(), 60 * 12.0, 0.5);
+  QFile::remove(pdf);
+}
+
+}  // namespace
+}  // namespace orvalia
