@@ -111,6 +111,19 @@ TEST_F(SelfHelpDialogTest,
   EXPECT_EQ(dialog_->FocusId(), kWhatToReadButton);
 }
 
+// The black frames around the buttons lie above them in the template, yet a
+// click on a button must reach the button.
+TEST_F(SelfHelpDialogTest, TheMouseReachesEveryButtonInsideItsFrame) {
+  for (const int id :
+       {kWhatToReadButton, kWhereToFindButton, kGreatChaptersButton,
+        kThinkAboutItButton, kQuestionsButton, kPromisesButton,
+        kSalvationButton, kInvitationButton, kCopy, kPrint, kClose}) {
+    QWidget* button = dialog_->Control(id);
+    ASSERT_NE(button, nullptr) << id;
+    EXPECT_EQ(dialog_->childAt(button->geometry().center()), button) << id;
+  }
+}
+
 TEST_F(SelfHelpDialogTest, ACategoryClickMovesTheMarkerAndDropsItsTopicsDown) {
   ShowTopic(kQuestionsButton, 0);
   const std::string shown = Text(kTextView);
