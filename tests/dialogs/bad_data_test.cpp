@@ -1,0 +1,214 @@
+// Every dialog opened and used on damaged data files: nothing crashes or
+// hangs, what is intact still shows, and nothing outside the working folder
+// is touched.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "output/print_text.h"
+#include "output/recording_print_target.h"
+#include "platform/qt_dialog.h"
+#include "prophecies/prophecies_dialog.h"
+#include "reader/reader_dialog.h"
+#include "resources/ajuda_template.h"
+#include "resources/biblia_template.h"
+#include "resources/profecias_template.h"
+#include "scripture/book_index.h"
+#include "selfhelp/selfhelp_dialog.h"
+#include "tests/support/temp_dir.h"
+
+namespace orvalia {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Notification;
+using platform::QtDialog;
+
+constexpr std::size_t kWholeText = 20000;
+const fs::path kDataDir = ORVALIA_DATA_DIR;
+const char* const kDataFiles[] = {"NOVO.DAT", "VELHO.DAT", "NOVO.IDX",
+                                  "VELHO.IDX"};
+
+// One way of damaging the data: what it does to a copy of the good files.
+struct Damage {
+  const char* name;
+  std::function<void(const fs::path& work)> apply;
+  // The testament whose text stays intact, if any, to check it still shows.
+  const char* intact_file;
+};
+
+void Truncate(const fs::path& file, std::uintmax_t size) {
+  fs::resize_file(file, size);
+}
+
+void Overwrite(const fs::path& file, std::uintmax_t at, std::string bytes) {
+  std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+  f.seekp(static_cast<std::streamoff>(at));
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+const Damage kDamages[] = {
+    {"MissingNewTestament",
+     [](const fs::path& w) { fs::remove(w / "NOVO.DAT"); }, "VELHO.DAT"},
+    {"EmptyOldTestament",
+     [](const fs::path& w) { Truncate(w / "VELHO.DAT", 0); }, "NOVO.DAT"},
+    {"NewTestamentShorterThanItsTable",
+     [](const fs::path& w) { Truncate(w / "NOVO.DAT", 400000); }, "VELHO.DAT"},
+    {"CaptionFileWithFewerLines",
+     [](const fs::path& w) { Truncate(w / "VELHO.IDX", 1000); }, "NOVO.DAT"},
+    {"ZeroBytesInsideAChapter",
+     [](const fs::path& w) {
+       Overwrite(w / "NOVO.DAT", 100, std::string(50, '\0'));
+     },
+     "VELHO.DAT"},
+    {"OneMegabyteLineWithoutALineEnd",
+     [](const fs::path& w) {
+       std::ofstream(w / "VELHO.DAT", std::ios::binary | std::ios::trunc)
+           << std::string(1 << 20, 'x');
+     },
+     "NOVO.DAT"},
+    {"NoDataAtAll",
+     [](const fs::path& w) {
+       for (const char* name : kDataFiles) fs::remove(w / name);
+     },
+     nullptr},
+};
+
+void PrintTo(const Damage& damage, std::ostream* os) { *os << damage.name; }
+
+class BadDataTest : public ::testing::TestWithParam<Damage> {
+ protected:
+  void SetUp() override {
+    work_ = root_.path() / "work";
+    fs::create_directories(work_);
+    for (const char* name : kDataFiles)
+      fs::copy_file(kDataDir / name, work_ / name);
+    GetParam().apply(work_);
+    cwd_ = std::make_unique<testing::ScopedWorkingDirectory>(work_);
+  }
+  void TearDown() override {
+    cwd_.reset();
+    // Only the working folder is there, and in it only the data files and
+    // the search's results file.
+    std::set<std::string> outside;
+    for (const auto& entry : fs::directory_iterator(root_.path())) {
+      outside.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(outside, std::set<std::string>{"work"});
+    for (const auto& entry : fs::directory_iterator(work_)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name == "busca.dat" ||
+                  std::ranges::count(kDataFiles, name) == 1)
+          << name;
+    }
+  }
+
+  std::unique_ptr<QtDialog> Open(const platform::DialogTemplate& t,
+                                 platform::DialogProc proc) {
+    auto dialog = std::make_unique<QtDialog>(nullptr, t, std::move(proc));
+    dialog->Open();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    return dialog;
+  }
+  // Chooses entry `index` of a list as the user would: selection, then the
+  // notification.
+  static void Choose(QtDialog& dialog, int id, int index) {
+    dialog.SetSelection(id, index);
+    dialog.Notify(id, Notification::kSelChange);
+  }
+  // Prints and copies a view: both must go through whatever it shows.
+  static void PrintAndCopy(QtDialog& dialog, int print_id, int copy_id) {
+    RecordingPrintTarget printer;
+    ScopedPrintRedirect redirect(&printer);
+    dialog.Notify(print_id, Notification::kClicked);
+    EXPECT_EQ(printer.jobs_started(), printer.jobs_ended());
+    dialog.Notify(copy_id, Notification::kClicked);
+  }
+
+  testing::TempDir root_;
+  fs::path work_;
+  std::unique_ptr<testing::ScopedWorkingDirectory> cwd_;
+  TestamentFiles files_;
+  ChapterTextBuffer chapter_text_{};
+  ChapterTextBuffer fulfilment_text_{};
+};
+
+TEST_P(BadDataTest, ReaderShowsWhatIsThereAndEveryListStillWorks) {
+  ReaderState state{files_, chapter_text_};
+  auto dialog = Open(biblia::kTemplate,
+                     [&](platform::Dialog& d, const platform::Message& m) {
+                       return ReaderDialogProc(d, m, state);
+                     });
+  ASSERT_EQ(dialog->ItemCount(biblia::kOldChapterList), kOldChapterCount);
+  ASSERT_EQ(dialog->ItemCount(biblia::kNewChapterList), kNewChapterCount);
+  for (Testament t : {Testament::kOld, Testament::kNew}) {
+    const bool old = t == Testament::kOld;
+    const int chapters =
+        old ? biblia::kOldChapterList : biblia::kNewChapterList;
+    for (int i = 0; i < ChapterCount(t); i += 7) Choose(*dialog, chapters, i);
+    Choose(*dialog, chapters, ChapterCount(t) - 1);
+    const int books = old ? biblia::kOldBookList : biblia::kNewBookList;
+    for (int row = 0; row < static_cast<int>(GetBookIndex(t).size()); ++row) {
+      Choose(*dialog, books, row);
+    }
+    const std::string text = dialog->GetText(biblia::kChapterText, kWholeText);
+    if (GetParam().intact_file != nullptr &&
+        GetParam().intact_file == std::string_view(TextFileName(t))) {
+      EXPECT_GT(text.size(), 100u) << "the intact testament still shows";
+    }
+    PrintAndCopy(*dialog, biblia::kPrint, biblia::kCopy);
+  }
+  dialog->Notify(biblia::kClose, Notification::kClicked);
+  EXPECT_TRUE(dialog->Ended());
+  EXPECT_FALSE(files_.IsOpen(Testament::kOld));
+}
+
+TEST_P(BadDataTest, SelfHelpGoesThroughEveryCategoryAndTopic) {
+  SelfHelpState state{files_, chapter_text_};
+  auto dialog = Open(ajuda::kTemplate,
+                     [&](platform::Dialog& d, const platform::Message& m) {
+                       return SelfHelpDialogProc(d, m, state);
+                     });
+  for (int button = ajuda::kWhatToReadButton;
+       button <= ajuda::kInvitationButton; ++button) {
+    dialog->Notify(button, Notification::kClicked);
+    for (int topic = 0; topic < dialog->ItemCount(ajuda::kTopicBox); ++topic) {
+      Choose(*dialog, ajuda::kTopicBox, topic);
+    }
+    PrintAndCopy(*dialog, ajuda::kPrint, ajuda::kCopy);
+  }
+  dialog->Notify(ajuda::kClose, Notification::kClicked);
+  EXPECT_TRUE(dialog->Ended());
+}
+
+TEST_P(BadDataTest, ProphecyBrowserShowsEveryPair) {
+  ProphecyState state{files_, chapter_text_, fulfilment_text_};
+  auto dialog = Open(profecias::kTemplate,
+                     [&](platform::Dialog& d, const platform::Message& m) {
+                       return ProphecyDialogProc(d, m, state);
+                     });
+  const int pairs = dialog->ItemCount(profecias::kProphecyList);
+  EXPECT_EQ(pairs, 22);
+  for (int pair = 0; pair < pairs; ++pair) {
+    Choose(*dialog,
+           pair % 2 ? profecias::kProphecyList : profecias::kFulfilmentList,
+           pair);
+    EXPECT_EQ(dialog->GetSelection(profecias::kProphecyList), pair);
+  }
+  PrintAndCopy(*dialog, profecias::kPrintProphecy, profecias::kCopyProphecy);
+  PrintAndCopy(*dialog, profecias::kPrintFulfilment,
+               profecias::kCopyFulfilment);
+  dialog->Notify(profecias::kClose, Notification::kClicked);
+  EXPECT_TRUE(dialog->Ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, BadDataTest, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace orvalia
