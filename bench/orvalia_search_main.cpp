@@ -1,0 +1,85 @@
+// orvalia-search: one keyword search from the command line, as the search
+// dialog runs it, for timing the engine against other tools.
+//
+//   orvalia-search old|new exact|folded <term...>
+//
+// Run in a folder that holds NOVO.DAT and VELHO.DAT. The term is the
+// remaining arguments joined by single spaces (UTF-8 here, Latin-1 inside).
+// Leaves busca.dat in the folder and prints
+//   started=<0|1> hits=<n> reached_end=<0|1>
+// then one "heading: <heading>" line per hit, in UTF-8.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scripture/latin1.h"
+#include "search/search_config.h"
+#include "search/search_engine.h"
+
+namespace orvalia {
+namespace {
+
+class HeadingCollector : public SearchObserver {
+ public:
+  void OnScanStart() override {}
+  void OnBusyFrame(int) override {}
+  void OnHit(std::string_view heading) override {
+    headings_.emplace_back(heading);
+  }
+  const std::vector<std::string>& headings() const { return headings_; }
+
+ private:
+  std::vector<std::string> headings_;
+};
+
+void Print(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+int Run(int argc, char** argv) {
+  const std::string_view usage =
+      "usage: orvalia-search old|new exact|folded <term...>\n";
+  if (argc < 4) {
+    std::fputs(usage.data(), stderr);
+    return 2;
+  }
+  const std::string_view testament = argv[1];
+  const std::string_view mode = argv[2];
+  if ((testament != "old" && testament != "new") ||
+      (mode != "exact" && mode != "folded")) {
+    std::fputs(usage.data(), stderr);
+    return 2;
+  }
+  std::string term = argv[3];
+  for (int i = 4; i < argc; ++i) term.append(" ").append(argv[i]);
+
+  SearchEngine engine(ProgramSearchConfig());
+  engine.OpenSearchFiles();
+  HeadingCollector collector;
+  const SearchOutcome outcome =
+      engine.RunSearch(testament == "old" ? Testament::kOld : Testament::kNew,
+                       Latin1FromUtf8(term), mode == "exact", collector);
+  engine.CloseSearchFiles();
+
+  std::string report = "started=" + std::to_string(outcome.started) +
+                       " hits=" + std::to_string(outcome.hit_count) +
+                       " reached_end=" + std::to_string(outcome.reached_end) +
+                       "\n";
+  for (const std::string& heading : collector.headings()) {
+    report.append("heading: ").append(Utf8FromLatin1(heading)).append("\n");
+  }
+  Print(report);
+  if (!outcome.unopened_file.empty()) {
+    std::fputs("cannot open ", stderr);
+    std::fputs(outcome.unopened_file.c_str(), stderr);
+    std::fputs("\n", stderr);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace orvalia
+
+int main(int argc, char** argv) { return orvalia::Run(argc, argv); }

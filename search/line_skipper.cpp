@@ -1,0 +1,100 @@
+#include "search/line_skipper.h"
+
+#include <cstring>
+
+#include "search/search_limits.h"
+
+namespace orvalia {
+namespace {
+
+constexpr char kCtrlZ = 0x1A;
+
+// Lines are counted a block at a time. A line that takes more than one read
+// has over kMaxLineLength bytes before its newline, and so many bytes hold a
+// whole block of any grid of blocks this size (2 * 240 - 1 <= 539). A
+// block's count fits in a byte.
+constexpr std::ptrdiff_t kBlock = 240;
+static_assert(2 * kBlock - 1 <= static_cast<std::ptrdiff_t>(kMaxLineLength));
+static_assert(kBlock <= 255);
+
+// The length of the whole lines at the start of text[0, end): up to and
+// including the last newline before `end`; 0 when there is none.
+std::size_t WholeLinesBefore(std::string_view text, std::size_t end) {
+  while (end > 0 && text[end - 1] != '\n') --end;
+  return end;
+}
+
+// Reads that get through the line from `start` to its newline `lf`.
+long ReadsOfLine(const char* start, const char* lf) {
+  const auto raw = static_cast<std::size_t>(lf - start) + 1;
+  if (raw <= kMaxLineLength) return 1;
+  // A CR LF pair arrives as one character.
+  const std::size_t characters = raw - (lf[-1] == '\r' ? 1 : 0);
+  return static_cast<long>((characters + kMaxLineLength - 1) / kMaxLineLength);
+}
+
+// Newlines in one block, counted without branches so that the compiler can
+// make vector code of it.
+int NewlinesInBlock(const char* p) {
+  unsigned char newlines = 0;
+  for (std::ptrdiff_t i = 0; i < kBlock; ++i) newlines += p[i] == '\n';
+  return newlines;
+}
+
+}  // namespace
+
+long CountLineReads(std::string_view lines) {
+  const char* const begin = lines.data();
+  const char* const end = begin + lines.size();
+  const auto line_start = [begin](const char* p) {
+    while (p > begin && p[-1] != '\n') --p;
+    return p;
+  };
+  long reads = 0;
+  const char* p = begin;
+  // Each newline of a block ends a line of one read; a block without one
+  // lies inside a line that may take more, which is measured by itself.
+  while (end - p >= kBlock) {
+    const int newlines = NewlinesInBlock(p);
+    if (newlines > 0) {
+      reads += newlines;
+      p += kBlock;
+      continue;
+    }
+    const char* lf = static_cast<const char*>(std::memchr(
+        p + kBlock, '\n', static_cast<std::size_t>(end - p - kBlock)));
+    if (lf == nullptr) return reads;
+    reads += ReadsOfLine(line_start(p), lf);
+    p = lf + 1;
+  }
+  // The rest, line by line from the start of the line it begins in.
+  for (const char* start = line_start(p); start < end;) {
+    const char* lf = static_cast<const char*>(
+        std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
+    if (lf == nullptr) break;
+    reads += ReadsOfLine(start, lf);
+    start = lf + 1;
+  }
+  return reads;
+}
+
+void SkipLinesWithoutTerm(TextReadStream& stream, const TermFinder& finder,
+                          BusyAnimation& busy) {
+  while (true) {
+    const std::string_view ahead = stream.Peek();
+    const std::size_t match = finder.Find(ahead);
+    const bool found = match != std::string_view::npos;
+    std::size_t skip = WholeLinesBefore(ahead, found ? match : ahead.size());
+    // The input ends at a Ctrl-Z: its line is left to the scan.
+    if (const void* z = std::memchr(ahead.data(), kCtrlZ, skip)) {
+      skip =
+          WholeLinesBefore(ahead, static_cast<const char*>(z) - ahead.data());
+    }
+    if (skip == 0) return;
+    if (busy.Running()) busy.CountReads(CountLineReads(ahead.substr(0, skip)));
+    stream.Advance(skip);
+    if (found) return;
+  }
+}
+
+}  // namespace orvalia

@@ -1,0 +1,19 @@
+#include "search/search_config.h"
+
+#include <utility>
+
+namespace orvalia {
+
+SearchConfig ProgramSearchConfig(std::filesystem::path directory) {
+  SearchConfig config;
+  config.directory = std::move(directory);
+  for (Testament t : {Testament::kOld, Testament::kNew}) {
+    SearchTestamentData& data =
+        t == Testament::kOld ? config.old_testament : config.new_testament;
+    data.chapters = GetChapterTable(t);
+    data.position_limit = GetPositionLimit(t);
+  }
+  return config;
+}
+
+}  // namespace orvalia

@@ -1,0 +1,39 @@
+// What the search engine needs to know about the data: where the files are,
+// and per testament the chapter table and the position limit.
+#ifndef ORVALIA_SEARCH_SEARCH_CONFIG_H_
+#define ORVALIA_SEARCH_SEARCH_CONFIG_H_
+
+#include <cstdint>
+#include <filesystem>
+
+#include "scripture/testament.h"
+
+namespace orvalia {
+
+struct SearchTestamentData {
+  // Chapter starts in the testament's text file plus the end sentinel.
+  ChapterTable chapters;
+  // A hit whose line ends past this offset stops the scan; it lies inside
+  // the last chapter.
+  std::uint32_t position_limit = 0;
+};
+
+struct SearchConfig {
+  // Folder of the testament files and of busca.dat; empty for the working
+  // directory, where the program keeps them.
+  std::filesystem::path directory;
+  SearchTestamentData old_testament;
+  SearchTestamentData new_testament;
+
+  const SearchTestamentData& Of(Testament t) const {
+    return t == Testament::kOld ? old_testament : new_testament;
+  }
+};
+
+// The program's configuration: the generated chapter tables and position
+// limits, with the files in `directory`.
+SearchConfig ProgramSearchConfig(std::filesystem::path directory = {});
+
+}  // namespace orvalia
+
+#endif  // ORVALIA_SEARCH_SEARCH_CONFIG_H_

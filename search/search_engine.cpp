@@ -1,0 +1,180 @@
+#include "search/search_engine.h"
+
+#include <cstring>
+#include <utility>
+
+#include "search/busy_animation.h"
+#include "search/hit_chapter.h"
+#include "search/line_skipper.h"
+#include "search/normalize_text.h"
+#include "search/replace_all.h"
+#include "search/results_file.h"
+#include "search/term_finder.h"
+
+namespace orvalia {
+namespace {
+
+Testament Other(Testament t) {
+  return t == Testament::kOld ? Testament::kNew : Testament::kOld;
+}
+
+// The term as the term field holds it: a zero-terminated text of at most
+// kMaxTermLength characters.
+std::string TermAsTyped(std::string_view term) {
+  term = term.substr(0, term.find('\0'));
+  return std::string(term.substr(0, kMaxTermLength));
+}
+
+}  // namespace
+
+SearchEngine::SearchEngine(SearchConfig config) : config_(std::move(config)) {
+  marked_line_.reserve(2 * kHitTextBufferSize);
+}
+
+void SearchEngine::OpenSearchFiles() {
+  DeleteResultsFile(config_.directory);
+  for (Testament t : {Testament::kNew, Testament::kOld}) {
+    streams_[Slot(t)].Open(config_.directory / TextFileName(t));
+  }
+}
+
+void SearchEngine::CloseSearchFiles() {
+  for (TextReadStream& stream : streams_) stream.Close();
+}
+
+void SearchEngine::ClearResumeTerms() {
+  for (std::string& term : resume_terms_) term.clear();
+}
+
+SearchOutcome SearchEngine::RunSearch(Testament t, std::string_view term,
+                                      bool exact, SearchObserver& observer) {
+  SearchOutcome outcome;
+  // busca.dat holds the latest search only, even one that finds nothing.
+  hit_count_ = 0;
+  DeleteResultsFile(config_.directory);
+  TextWriteStream results;
+  const bool results_open = results.Create(ResultsFilePath(config_.directory));
+
+  search_term_ = TermAsTyped(term);
+  if (search_term_.empty()) return outcome;
+  // Without its files the search would only pretend to have searched.
+  TextReadStream& stream = streams_[Slot(t)];
+  if (!results_open) {
+    outcome.unopened_file = kResultsFileName;
+    return outcome;
+  }
+  if (!stream.IsOpen()) {
+    outcome.unopened_file = TextFileName(t);
+    return outcome;
+  }
+
+  observer.OnScanStart();
+  // An equal term goes on where the previous scan of t stopped.
+  if (search_term_ != resume_terms_[Slot(t)]) stream.Seek(0);
+
+  mark_text_ = "[" + search_term_ + "]";
+  heading_chapter_ = -1;
+
+  const StreamOffset position_limit = config_.Of(t).position_limit;
+  BusyAnimation busy(BusyFrameInterval(t), observer);
+  // The term as compared: as typed, or folded in folded mode.
+  const TermFinder finder(search_term_, !exact);
+  // Lines without the term are passed over in the raw buffer; a term with a
+  // newline could only match a line's translated end, so it goes line by
+  // line throughout.
+  const bool skip_lines = search_term_.find('\n') == std::string::npos;
+  while (true) {
+    if (skip_lines) SkipLinesWithoutTerm(stream, finder, busy);
+    busy.CountReads(1);
+
+    const TextReadStream::LineRead read =
+        stream.ReadLine(hit_text_.data(), kLineReadLimit);
+    if (read.length == 0 && read.met_end) {
+      outcome.reached_end = true;
+      break;
+    }
+    // The line is a zero-terminated text: a zero byte ends it. Looking for
+    // the folded term in a folded copy of the line is looking for the term
+    // comparing each byte folded, which the finder does in the line itself;
+    // in exact mode it compares bytes as they are.
+    const std::size_t length = std::strlen(hit_text_.data());
+    const std::string_view line(hit_text_.data(), length);
+    if (finder.Find(line) != std::string_view::npos) {
+      const StreamOffset end_of_line = RecordHit(t, length, results, observer);
+      if (end_of_line > position_limit || hit_count_ >= kMaxHits) break;
+    }
+    if (read.met_end) {
+      outcome.reached_end = true;
+      break;
+    }
+  }
+
+  if (outcome.reached_end) {
+    resume_terms_[Slot(t)] = search_term_;
+    resume_terms_[Slot(Other(t))] = search_term_;
+  }
+  outcome.started = true;
+  outcome.hit_count = hit_count_;
+  return outcome;
+}
+
+StreamOffset SearchEngine::RecordHit(Testament t, std::size_t length,
+                                     TextWriteStream& results,
+                                     SearchObserver& observer) {
+  resume_terms_[Slot(t)] = search_term_;
+  TextReadStream& stream = streams_[Slot(t)];
+  const StreamOffset end_of_line = stream.Tell();
+
+  // Hits come in file order, often several to a chapter, and the file does
+  // not change during a search: a chapter's heading is read once a search.
+  const ChapterIndex chapter = HitChapter(config_.Of(t).chapters, end_of_line);
+  if (chapter != heading_chapter_) {
+    ReadHeading(t, chapter);
+    heading_chapter_ = chapter;
+  }
+
+  // Line ends, tabs and any other control character go from both.
+  NormalizeText(hit_heading_.data(), TEXT_REMOVE_CONTROL);
+  hit_text_[length] = '\0';
+  NormalizeText(hit_text_.data(), TEXT_REMOVE_CONTROL);
+
+  hit_offsets_[hit_count_++] = static_cast<std::int32_t>(results.Tell());
+  observer.OnHit(hit_heading_.data());
+
+  // The record: the line with every occurrence of the term as typed
+  // bracketed, also in folded mode, then its line end.
+  std::size_t stored = std::strlen(hit_text_.data());
+  hit_text_[stored++] = '\n';
+  hit_text_[stored] = '\0';
+  results.Write(ReplaceAll(std::string_view(hit_text_.data(), stored),
+                           search_term_, mark_text_, marked_line_));
+  return end_of_line;
+}
+
+void SearchEngine::ReadHeading(Testament t, ChapterIndex chapter) {
+  hit_heading_[0] = '\0';
+  const ChapterTable table = config_.Of(t).chapters;
+  if (table.empty()) return;
+  TextReadStream& stream = streams_[Slot(t)];
+  const StreamOffset back = stream.Tell();
+  stream.Seek(table[chapter]);
+  stream.ReadLine(hit_heading_.data(), kHeadingReadLimit);
+  stream.Seek(back);
+}
+
+bool SearchEngine::ReadHitText(int index) {
+  if (index < 0 || index >= hit_count_) return false;
+  TextReadStream results(2 * kHitReadLimit);
+  if (!results.Open(ResultsFilePath(config_.directory))) return false;
+  results.Seek(hit_offsets_[index]);
+  std::array<char, kHitReadLimit> record{};
+  const TextReadStream::LineRead read =
+      results.ReadLine(record.data(), kHitReadLimit);
+  // Drops the newline of a whole record, or the 511th character of a longer
+  // one.
+  if (read.length > 0) record[read.length - 1] = '\0';
+  std::memcpy(hit_text_.data(), record.data(), record.size());
+  return true;
+}
+
+}  // namespace orvalia

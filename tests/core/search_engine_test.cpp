@@ -1,0 +1,409 @@
+// The search engine on small testament files written by the tests: hits,
+// headings, records, limits and continuation.
+#include "search/search_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scripture/latin1.h"
+#include "search/results_file.h"
+#include "tests/support/temp_dir.h"
+
+namespace orvalia {
+namespace {
+
+using ::orvalia::testing::TempDir;
+
+struct FixtureChapter {
+  std::string heading;
+  std::vector<std::string> lines;
+};
+
+class RecordingObserver : public SearchObserver {
+ public:
+  void OnScanStart() override { events.push_back("start"); }
+  void OnBusyFrame(int cursor) override {
+    events.push_back("frame " + std::to_string(cursor));
+  }
+  void OnHit(std::string_view heading) override {
+    events.push_back("hit");
+    headings.emplace_back(heading);
+  }
+
+  std::vector<std::string> events;
+  std::vector<std::string> headings;
+};
+
+// A testament file of numbered chapters "Livro <n>" whose lines are given.
+std::vector<FixtureChapter> Chapters(
+    const std::vector<std::vector<std::string>>& lines) {
+  std::vector<FixtureChapter> chapters;
+  for (const auto& chapter_lines : lines) {
+    chapters.push_back(
+        {"Livro " + std::to_string(chapters.size() + 1), chapter_lines});
+  }
+  return chapters;
+}
+
+class SearchEngineTest : public ::testing::Test {
+ protected:
+  // Writes the testament's file with CR LF line ends and keeps its chapter
+  // table: the chapter starts, then the file size as the end sentinel. The
+  // position limit stays past the end unless given.
+  void WriteTestament(Testament t, const std::vector<FixtureChapter>& chapters,
+                      std::uint32_t position_limit = UINT32_MAX) {
+    std::string contents;
+    std::vector<std::uint32_t>& table = tables_[t == Testament::kOld ? 0 : 1];
+    table.clear();
+    for (const FixtureChapter& chapter : chapters) {
+      table.push_back(static_cast<std::uint32_t>(contents.size()));
+      contents += chapter.heading + "\r\n";
+      for (const std::string& line : chapter.lines) contents += line + "\r\n";
+    }
+    table.push_back(static_cast<std::uint32_t>(contents.size()));
+    dir_.Write(TextFileName(t), contents);
+    SearchTestamentData& data =
+        t == Testament::kOld ? config_.old_testament : config_.new_testament;
+    data.chapters = table;
+    data.position_limit = position_limit;
+  }
+
+  // The engine as the dialog holds it, with its files just opened.
+  SearchEngine& OpenEngine() {
+    config_.directory = dir_.path();
+    if (engine_ == nullptr) engine_ = std::make_unique<SearchEngine>(config_);
+    engine_->OpenSearchFiles();
+    return *engine_;
+  }
+
+  SearchOutcome Search(Testament t, std::string_view term, bool exact = true) {
+    observer_ = RecordingObserver();
+    return engine_->RunSearch(t, term, exact, observer_);
+  }
+
+  // The records of busca.dat, each checked to end in CR LF.
+  std::vector<std::string> Records() const {
+    std::string contents = dir_.Read(kResultsFileName);
+    std::vector<std::string> records;
+    std::size_t at;
+    while ((at = contents.find("\r\n")) != std::string::npos) {
+      records.push_back(contents.substr(0, at));
+      contents.erase(0, at + 2);
+    }
+    EXPECT_EQ(contents, "") << "a record without its CR LF";
+    return records;
+  }
+
+  TempDir dir_;
+  SearchConfig config_;
+  std::vector<std::uint32_t> tables_[2];
+  std::unique_ptr<SearchEngine> engine_;
+  RecordingObserver observer_;
+};
+
+TEST_F(SearchEngineTest, ExactModeMatchesBytesFoldedModeIgnoresAccentAndCase) {
+  WriteTestament(Testament::kNew,
+                 Chapters({{"1 o Deus da casa", "2 um deus de pedra",
+                            "3 nenhum DEUS aqui", "4 sem nada"}}));
+  OpenEngine();
+
+  SearchOutcome outcome = Search(Testament::kNew, "deus", true);
+  EXPECT_TRUE(outcome.started);
+  EXPECT_EQ(outcome.hit_count, 1);
+  EXPECT_TRUE(outcome.reached_end);
+  EXPECT_EQ(Records(), std::vector<std::string>{"2 um [deus] de pedra"});
+
+  engine_->ClearResumeTerms();
+  outcome = Search(Testament::kNew, "deus", false);
+  EXPECT_EQ(outcome.hit_count, 3);
+  // Only the literal occurrence is bracketed.
+  EXPECT_EQ(Records(), (std::vector<std::string>{"1 o Deus da casa",
+                                                 "2 um [deus] de pedra",
+                                                 "3 nenhum DEUS aqui"}));
+}
+
+TEST_F(SearchEngineTest, FoldedModeFoldsOnlyThePortugueseAccents) {
+  const std::vector<std::string> lines = {
+      "CORAÇÃO"_latin1, "coracao", "Coração"_latin1, "NIÑO"_latin1,
+      "niño"_latin1,    "nino",    "café"_latin1,    "cafè"_latin1};
+  WriteTestament(Testament::kOld, Chapters({lines}));
+  OpenEngine();
+  const struct {
+    const char* term;
+    std::vector<std::string> hits;
+  } cases[] = {
+      // Brackets only where the term occurs as typed.
+      {"coracao", {lines[0], "[coracao]", lines[2]}},
+      {"CORAÇÃO"_latin1, {"[CORAÇÃO]"_latin1, lines[1], lines[2]}},
+      {"ção"_latin1, {lines[0], lines[1], "Cora[ção]"_latin1}},
+      {"niño"_latin1, {"[niño]"_latin1}},  // ñ matches only itself
+      {"nino", {"[nino]"}},
+      {"CAFE", {lines[6]}},  // è is not folded
+  };
+  for (const auto& c : cases) {
+    engine_->ClearResumeTerms();
+    const SearchOutcome outcome = Search(Testament::kOld, c.term, false);
+    std::vector<std::string> expected;
+    for (const std::string& hit : c.hits) expected.push_back(hit);
+    EXPECT_EQ(outcome.hit_count, static_cast<int>(c.hits.size())) << c.term;
+    EXPECT_EQ(Records(), expected) << c.term;
+  }
+}
+
+TEST_F(SearchEngineTest, RecordsMarkEveryOccurrenceAndLoseControlCharacters) {
+  WriteTestament(Testament::kNew,
+                 Chapters({{"1 pao e pao e\tpao", "2 o pão"_latin1, "3 pa o",
+                            "4 paopao"}}));
+  OpenEngine();
+  const SearchOutcome outcome = Search(Testament::kNew, "pao");
+  EXPECT_EQ(outcome.hit_count, 2);
+  EXPECT_EQ(observer_.headings,
+            (std::vector<std::string>{"Livro 1", "Livro 1"}));
+  EXPECT_EQ(Records(), (std::vector<std::string>{"1 [pao] e [pao] e[pao]",
+                                                 "4 [pao][pao]"}));
+
+  // A term with a space matches within one line only.
+  engine_->ClearResumeTerms();
+  EXPECT_EQ(Search(Testament::kNew, "pa o").hit_count, 1);
+  EXPECT_EQ(Search(Testament::kNew, "pao 2").hit_count, 0);
+}
+
+TEST_F(SearchEngineTest, EachHitIsHeadedByTheChapterThatHoldsItsLine) {
+  std::vector<FixtureChapter> chapters = {
+      {"Livro 1", {"1 alvo no fim"}},
+      {"Livro 2 alvo", {"1 nada", "2 alvo"}},
+      {"Li\tvro 3", {"1 alvo"}},
+      {"Livro 4", {"1 nada", "2 alvo"}},
+      {std::string(200, 'H'), {"1 alvo"}},
+  };
+  WriteTestament(Testament::kNew, chapters);
+  OpenEngine();
+  EXPECT_EQ(Search(Testament::kNew, "alvo").hit_count, 6);
+  EXPECT_EQ(observer_.headings,
+            (std::vector<std::string>{
+                "Livro 1",       // last line: its end is the next start
+                "Livro 2 alvo",  // the heading line itself
+                "Livro 2 alvo",
+                "Livro 3",                         // without its tab
+                "Livro 4", std::string(127, 'H'),  // last chapter, cut to 127
+            }));
+}
+
+TEST_F(SearchEngineTest, LinesLongerThanTheLimitAreSearchedAndStoredInPieces) {
+  std::string line(600, '.');
+  line.replace(10, 4, "alvo");   // in the first piece
+  line.replace(537, 4, "alvo");  // across the cut at 539: not found
+  line.replace(590, 4, "alvo");  // in the second piece
+  WriteTestament(Testament::kNew, Chapters({{line}}));
+  OpenEngine();
+  EXPECT_EQ(Search(Testament::kNew, "alvo").hit_count, 2);
+  const std::vector<std::string> records = Records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].size(), 539u + 2);
+  EXPECT_EQ(records[1], line.substr(539, 51) + "[alvo]" + line.substr(594));
+
+  // Read back: a record longer than 510 characters comes back cut.
+  ASSERT_TRUE(engine_->ReadHitText(0));
+  EXPECT_EQ(std::string(engine_->HitTextBuffer()), records[0].substr(0, 510));
+  ASSERT_TRUE(engine_->ReadHitText(1));
+  EXPECT_EQ(std::string(engine_->HitTextBuffer()), records[1]);
+}
+
+TEST_F(SearchEngineTest, AMarkedLineLongerThanALineIsStoredWhole) {
+  WriteTestament(Testament::kNew, Chapters({{std::string(539, 'a')}}));
+  OpenEngine();
+  EXPECT_EQ(Search(Testament::kNew, "a").hit_count, 1);
+  std::string expected;
+  for (int i = 0; i < 539; ++i) expected += "[a]";
+  EXPECT_EQ(Records(), std::vector<std::string>{expected});
+}
+
+TEST_F(SearchEngineTest, ReadHitTextReadsRecordsBackUntilTheFileIsGone) {
+  WriteTestament(Testament::kOld,
+                 Chapters({{"1 um alvo", "2 nada"}, {"1 dois alvo alvo"}}));
+  OpenEngine();
+  ASSERT_EQ(Search(Testament::kOld, "alvo").hit_count, 2);
+  EXPECT_EQ(engine_->HitOffset(0), 0);
+  EXPECT_EQ(engine_->HitOffset(1), 13);
+  ASSERT_TRUE(engine_->ReadHitText(1));
+  EXPECT_STREQ(engine_->HitTextBuffer(), "1 dois [alvo] [alvo]");
+  ASSERT_TRUE(engine_->ReadHitText(0));
+  EXPECT_STREQ(engine_->HitTextBuffer(), "1 um [alvo]");
+
+  EXPECT_FALSE(engine_->ReadHitText(2));
+  EXPECT_FALSE(engine_->ReadHitText(-1));
+  DeleteResultsFile(dir_.path());
+  EXPECT_FALSE(engine_->ReadHitText(1));
+  EXPECT_STREQ(engine_->HitTextBuffer(), "1 um [alvo]");
+}
+
+TEST_F(SearchEngineTest, AHitPastThePositionLimitStopsTheScanUntilContinued) {
+  std::vector<FixtureChapter> chapters = Chapters(
+      {{"1 alvo", "2 nada"}, {"1 alvo", "2 alvo", "3 nada", "4 alvo"}});
+  WriteTestament(Testament::kNew, chapters);
+  // Inside the last chapter, before the end of its first line.
+  WriteTestament(Testament::kNew, chapters, tables_[1][1] + 12);
+  OpenEngine();
+
+  SearchOutcome outcome = Search(Testament::kNew, "alvo");
+  EXPECT_EQ(outcome.hit_count, 2);
+  EXPECT_FALSE(outcome.reached_end);
+  // The same search again lists the next hit, numbered from 0, and so on.
+  outcome = Search(Testament::kNew, "alvo");
+  EXPECT_EQ(outcome.hit_count, 1);
+  EXPECT_FALSE(outcome.reached_end);
+  EXPECT_EQ(Records(), std::vector<std::string>{"2 [alvo]"});
+  ASSERT_TRUE(engine_->ReadHitText(0));
+  EXPECT_STREQ(engine_->HitTextBuffer(), "2 [alvo]");
+  outcome = Search(Testament::kNew, "alvo");
+  EXPECT_EQ(outcome.hit_count, 1);
+  EXPECT_FALSE(outcome.reached_end);
+  outcome = Search(Testament::kNew, "alvo");
+  EXPECT_EQ(outcome.hit_count, 0);
+  EXPECT_TRUE(outcome.reached_end);
+  // After the end, the same term finds nothing more.
+  outcome = Search(Testament::kNew, "alvo");
+  EXPECT_TRUE(outcome.started);
+  EXPECT_EQ(outcome.hit_count, 0);
+  EXPECT_TRUE(outcome.reached_end);
+  EXPECT_EQ(Records(), std::vector<std::string>{});
+
+  // Any change of the term, or clearing the remembered terms, starts over.
+  EXPECT_EQ(Search(Testament::kNew, "Alvo").hit_count, 0);
+  EXPECT_EQ(Search(Testament::kNew, "alvo").hit_count, 2);
+  engine_->ClearResumeTerms();
+  EXPECT_EQ(Search(Testament::kNew, "alvo").hit_count, 2);
+  EXPECT_EQ(Search(Testament::kNew, "alv").hit_count, 2);
+}
+
+TEST_F(SearchEngineTest, TheHitLimitStopsAtTheLimitAndContinuesFromZero) {
+  std::vector<std::vector<std::string>> lines(4);
+  for (int i = 0; i < 3500; ++i) {
+    lines[i / 1000].push_back(std::to_string(i) + " alvo");
+  }
+  lines[3].push_back("fim");
+  WriteTestament(Testament::kOld, Chapters(lines));
+  OpenEngine();
+
+  SearchOutcome outcome = Search(Testament::kOld, "alvo");
+  EXPECT_EQ(outcome.hit_count, kMaxHits);
+  EXPECT_FALSE(outcome.reached_end);
+  EXPECT_EQ(observer_.headings.size(), 3000u);
+  EXPECT_EQ(observer_.headings.back(), "Livro 3");
+  ASSERT_TRUE(engine_->ReadHitText(2999));
+  EXPECT_STREQ(engine_->HitTextBuffer(), "2999 [alvo]");
+
+  outcome = Search(Testament::kOld, "alvo");
+  EXPECT_EQ(outcome.hit_count, 500);
+  EXPECT_TRUE(outcome.reached_end);
+  EXPECT_EQ(engine_->HitOffset(0), 0);
+  ASSERT_TRUE(engine_->ReadHitText(0));
+  EXPECT_STREQ(engine_->HitTextBuffer(), "3000 [alvo]");
+  EXPECT_EQ(Records().size(), 500u);
+}
+
+TEST_F(SearchEngineTest, EndingAScanResumesTheTermInBothTestaments) {
+  WriteTestament(Testament::kOld,
+                 Chapters({{"1 alvo", "2 outro"}, {"1 alvo", "2 outro"}}),
+                 0);  // every hit stops the Old Testament scan
+  WriteTestament(Testament::kNew, Chapters({{"1 outro"}}));
+  OpenEngine();
+
+  // Old stops after its first "alvo" line.
+  EXPECT_EQ(Search(Testament::kOld, "alvo").hit_count, 1);
+  // New runs to its end for "outro": "outro" becomes the term of both.
+  EXPECT_TRUE(Search(Testament::kNew, "outro").reached_end);
+  // So Old, searched for "outro", goes on from where "alvo" stopped.
+  EXPECT_EQ(Search(Testament::kOld, "outro").hit_count, 1);
+  ASSERT_TRUE(engine_->ReadHitText(0));
+  EXPECT_STREQ(engine_->HitTextBuffer(), "2 [outro]");
+
+  // Reopening the files starts both at the beginning whatever is resumed.
+  OpenEngine();
+  EXPECT_EQ(Search(Testament::kOld, "outro").hit_count, 1);
+  EXPECT_STREQ(engine_->HitTextBuffer(), "2 outro\n");
+}
+
+TEST_F(SearchEngineTest, AnEmptyTermSearchesNothingAndChangesNothing) {
+  WriteTestament(Testament::kNew, Chapters({{"1 alvo", "2 alvo"}}), 0);
+  OpenEngine();
+  EXPECT_EQ(Search(Testament::kNew, "alvo").hit_count, 1);
+
+  const SearchOutcome outcome = Search(Testament::kNew, "");
+  EXPECT_FALSE(outcome.started);
+  EXPECT_EQ(outcome.hit_count, 0);
+  EXPECT_TRUE(observer_.events.empty());
+  EXPECT_TRUE(std::filesystem::exists(dir_.path() / kResultsFileName));
+  EXPECT_EQ(dir_.Read(kResultsFileName), "");
+  // The unfinished search still continues.
+  EXPECT_EQ(Search(Testament::kNew, "alvo").hit_count, 1);
+  EXPECT_EQ(Records(), std::vector<std::string>{"2 [alvo]"});
+}
+
+TEST_F(SearchEngineTest, BusyFramesAdvanceEveryIntervalOfLinesUpTo510) {
+  const int interval = BusyFrameInterval(Testament::kOld);
+  std::vector<std::string> lines;
+  for (int i = 1; i < 13 * interval; ++i) lines.push_back("linha");
+  // Line numbers count the heading as line 1.
+  lines[interval - 3] = "alvo antes";   // line interval - 1
+  lines[interval - 2] = "alvo depois";  // line interval
+  WriteTestament(Testament::kOld, {{"Livro 1", lines}});
+  OpenEngine();
+  EXPECT_EQ(Search(Testament::kOld, "alvo").hit_count, 2);
+  std::vector<std::string> expected = {"start", "hit", "frame 500", "hit"};
+  for (int frame = 501; frame <= 510; ++frame) {
+    expected.push_back("frame " + std::to_string(frame));
+  }
+  EXPECT_EQ(observer_.events, expected);
+}
+
+TEST_F(SearchEngineTest, ALongLineCountsOneReadForEachPiece) {
+  // Heading and 600-character lines: reads 1, then 2k and 2k + 1 for line
+  // k's two pieces, so the frame interval ends on line 355's first piece.
+  const int interval = BusyFrameInterval(Testament::kNew);
+  std::vector<std::string> lines(400, std::string(600, 'x'));
+  lines[353].replace(590, 4, "alvo");  // line 354's second piece
+  lines[354].replace(0, 4, "alvo");    // line 355's first piece
+  ASSERT_EQ(2 * 355, interval);
+  WriteTestament(Testament::kNew, {{"Livro 1", lines}});
+  OpenEngine();
+  EXPECT_EQ(Search(Testament::kNew, "alvo").hit_count, 2);
+  EXPECT_EQ(observer_.events,
+            (std::vector<std::string>{"start", "hit", "frame 500", "hit"}));
+}
+
+TEST_F(SearchEngineTest, AFileThatCannotBeOpenedIsReportedNotSearched) {
+  WriteTestament(Testament::kNew, Chapters({{"1 alvo"}}));
+  OpenEngine();  // VELHO.DAT is missing
+  SearchOutcome outcome = Search(Testament::kOld, "alvo");
+  EXPECT_FALSE(outcome.started);
+  EXPECT_EQ(outcome.unopened_file, "VELHO.DAT");
+  EXPECT_TRUE(observer_.events.empty());
+  EXPECT_TRUE(Search(Testament::kNew, "alvo").started);
+
+  engine_->CloseSearchFiles();
+  EXPECT_EQ(Search(Testament::kNew, "alvo").unopened_file, "NOVO.DAT");
+
+  // busca.dat cannot be created where a folder of that name stands.
+  OpenEngine();
+  dir_.Write(std::string(kResultsFileName) + "/blocked", "");
+  outcome = Search(Testament::kNew, "alvo");
+  EXPECT_FALSE(outcome.started);
+  EXPECT_EQ(outcome.unopened_file, kResultsFileName);
+  EXPECT_FALSE(engine_->ReadHitText(0));
+}
+
+TEST_F(SearchEngineTest, OpeningTheSearchFilesDeletesTheResults) {
+  WriteTestament(Testament::kNew, Chapters({{"1 alvo"}}));
+  dir_.Write(kResultsFileName, "old\r\n");
+  OpenEngine();
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / kResultsFileName));
+}
+
+}  // namespace
+}  // namespace orvalia

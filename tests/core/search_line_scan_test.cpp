@@ -1,0 +1,110 @@
+// The scan's shortcuts over the raw buffer, checked against the plain ways
+// they stand for: TermFinder against a byte-by-byte comparison, and
+// CountLineReads against reading the same bytes line by line.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scripture/latin1.h"
+#include "search/fold_for_search.h"
+#include "search/line_skipper.h"
+#include "search/search_limits.h"
+#include "search/term_finder.h"
+#include "search/text_stream.h"
+#include "tests/support/temp_dir.h"
+
+namespace orvalia {
+namespace {
+
+using ::orvalia::testing::TempDir;
+
+// The term's place in the text, both folded with FoldForSearch in folded
+// mode.
+std::size_t PlainFind(std::string_view text, std::string term, bool folded) {
+  std::string compared(text);
+  if (folded) {
+    FoldForSearch(compared.data());
+    FoldForSearch(term.data());
+  }
+  return compared.find(term);
+}
+
+// Text drawn from a few words with accents, capitals, digits and line ends,
+// so that terms occur often and in every spelling.
+std::string RandomText(std::mt19937& random, int words) {
+  const std::vector<std::string> pieces = {
+      "a",           "de",      "DE", "casa", "CASA",     "ação"_latin1, "acao",
+      "AÇÃO"_latin1, "melquis", "qu", "12",   "ñ"_latin1, "è"_latin1,    " ",
+      " ",           "\r\n",    "\n", ",",    "\r",       "ee"};
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::string text;
+  for (int i = 0; i < words; ++i) text += pieces[pick(random)];
+  return text;
+}
+
+TEST(TermFinderTest, FindsWhatAPlainComparisonFinds) {
+  std::mt19937 random(7);
+  const std::vector<std::string> terms = {"a",
+                                          "de",
+                                          "De",
+                                          "casa",
+                                          "ação"_latin1,
+                                          "ACAO",
+                                          "CASA",
+                                          "quis",
+                                          "ñ"_latin1,
+                                          "è"_latin1,
+                                          "e",
+                                          "ee",
+                                          "a de",
+                                          "12",
+                                          ", c",
+                                          "xyz",
+                                          "Melquisedeque",
+                                          "AÇÃO de"_latin1};
+  for (int round = 0; round < 200; ++round) {
+    const std::string text = RandomText(random, 1 + round % 40);
+    for (const std::string& term : terms) {
+      for (bool folded : {false, true}) {
+        const TermFinder finder(term, folded);
+        // Every suffix, so that later occurrences are checked too.
+        for (std::size_t from = 0; from < text.size(); from += 7) {
+          const std::string_view rest = std::string_view(text).substr(from);
+          ASSERT_EQ(finder.Find(rest), PlainFind(rest, term, folded))
+              << "term \"" << term << "\" folded " << folded << " in \"" << rest
+              << "\"";
+        }
+      }
+    }
+  }
+}
+
+TEST(LineSkipperTest, CountLineReadsAgreesWithReadingLineByLine) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> length(0, 1300);
+  std::uniform_int_distribution<int> coin(0, 3);
+  TempDir dir;
+  for (int round = 0; round < 60; ++round) {
+    std::string lines;
+    const int count = 1 + round % 25;
+    for (int i = 0; i < count; ++i) {
+      // Mostly short lines, some around and beyond a read's limit.
+      const int n = coin(random) == 0 ? length(random) : length(random) % 200;
+      std::string line(static_cast<std::size_t>(n), 'x');
+      if (n > 0 && coin(random) == 0) line[n / 2] = '\r';
+      lines += line + (coin(random) == 0 ? "\n" : "\r\n");
+    }
+    TextReadStream stream;
+    ASSERT_TRUE(stream.Open(dir.Write("t.dat", lines)));
+    long reads = 0;
+    std::vector<char> buffer(kLineReadLimit);
+    while (stream.ReadLine(buffer.data(), kLineReadLimit).length > 0) ++reads;
+    ASSERT_EQ(CountLineReads(lines), reads) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace orvalia
