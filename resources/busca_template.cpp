@@ -1,0 +1,58 @@
+#include "resources/busca_template.h"
+
+#include "scripture/latin1.h"
+
+namespace orvalia::busca {
+namespace {
+
+using platform::ControlKind;
+using namespace platform;  // style flags
+
+// Template order is the Tab order; the term field is the first tab stop, so
+// it has the focus when the dialog appears. No button is the default: Enter
+// sends id 1, which searches nothing.
+constexpr ControlTemplate kControls[] = {
+    {-1, ControlKind::kStatic, "Digite a palavra ou termo a procurar :", 5, 26,
+     120, 10, kAlignRight | kGroup},
+    {kTermField, ControlKind::kEdit, "", 5, 37, 288, 12,
+     kBorder | kAutoHScroll | kTabStop},
+    {kHitView, ControlKind::kEdit, "", 5, 65, 145, 119,
+     kMultiLine | kReadOnly | kBorder | kVScroll | kTabStop},
+    {kCountLine, ControlKind::kStatic, "", 5, 52, 288, 10, kGroup},
+    {kExactMode, ControlKind::kCheckBox, "Busca exata", 240, 189, 52, 10,
+     kTabStop},
+    {kModeExplanation, ControlKind::kStatic, "", 4, 190, 225, 8,
+     kAlignRight | kGroup},
+    {kCopy, ControlKind::kPushButton, "Copiar Clipboard", 216, 3, 78, 10,
+     kTabStop},
+    {kPrint, ControlKind::kPushButton, "&Imprime Texto", 216, 14, 78, 10,
+     kTabStop},
+    {kSearchNew, ControlKind::kPushButton, "Busca - Novo Testamento", 110, 4,
+     100, 10, kTabStop},
+    {kSearchOld, ControlKind::kPushButton, "Busca - Velho Testamento", 7, 4,
+     100, 10, kTabStop},
+    {kClose, ControlKind::kPushButton, "Fechar", 216, 25, 78, 10,
+     kGroup | kTabStop},
+    {kPrintLayout, ControlKind::kEdit, "", 20, 98, 253, 12,
+     kMultiLine | kReadOnly | kHidden},
+    {kHitList, ControlKind::kListBox, "", 156, 65, 135, 120,
+     kNotify | kBorder | kVScroll | kTabStop},
+};
+
+}  // namespace
+
+const platform::DialogTemplate kTemplate = {
+    "BUSCA",
+    0,
+    10,
+    30,
+    297,
+    202,
+    "Orvalia - Versão 2G"_latin1,
+    "System",
+    10,
+    platform::kCaption | platform::kModalFrame,  // no system menu
+    kControls,
+};
+
+}  // namespace orvalia::busca

@@ -1,0 +1,435 @@
+// The keyword search dialog on the real data, with real widgets: what a
+// search lists and counts, what a selected hit shows, how the mode and the
+// continuation of a stopped search behave, and what the user is told.
+#include "search/search_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "output/print_text.h"
+#include "output/recording_print_target.h"
+#include "platform/qt_dialog.h"
+#include "platform/qt_picture.h"
+#include "resources/busca_template.h"
+#include "resources/pictures.h"
+#include "scripture/latin1.h"
+#include "search/fold_for_search.h"
+#include "search/results_file.h"
+#include "search/search_config.h"
+#include "tests/support/temp_dir.h"
+
+namespace orvalia {
+namespace {
+
+using namespace busca;  // control ids
+
+constexpr std::size_t kWholeText = 4000;
+
+// A hit line of a testament file as the dialog should list and show it.
+struct HitLine {
+  std::string heading;
+  std::string line;       // without its line end
+  std::uint32_t end = 0;  // offset just past the line
+};
+
+// Every line of the testament's generated file that holds `term`, found
+// here by reading the file whole and split at its line ends.
+std::vector<HitLine> HitLinesOf(Testament t, std::string term, bool folded) {
+  const std::string text = testing::TempDir::ReadFile(
+      std::filesystem::path(ORVALIA_DATA_DIR) / TextFileName(t));
+  const ChapterTable chapters = GetChapterTable(t);
+  if (folded) FoldForSearch(term.data());
+  std::vector<HitLine> hits;
+  std::string heading;
+  std::size_t chapter = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t line_end = text.find("\r\n", start);
+    const std::size_t next =
+        line_end == std::string::npos ? text.size() : line_end + 2;
+    std::string line = text.substr(start, next - start - 2);
+    while (chapter < chapters.size() - 1 && chapters[chapter] <= start) {
+      if (chapters[chapter] == start) heading = line;
+      ++chapter;
+    }
+    std::string compared = line;
+    if (folded) FoldForSearch(compared.data());
+    if (compared.find(term) != std::string::npos) {
+      hits.push_back({heading, line, static_cast<std::uint32_t>(next)});
+    }
+    start = next;
+  }
+  return hits;
+}
+
+// How successive clicks of one search button split the hit lines: each scan
+// stops after 3000 hits or after a hit past the testament's position limit.
+std::vector<std::vector<HitLine>> Batches(Testament t,
+                                          const std::vector<HitLine>& hits) {
+  std::vector<std::vector<HitLine>> batches(1);
+  for (const HitLine& hit : hits) {
+    batches.back().push_back(hit);
+    if (batches.back().size() == 3000 || hit.end > GetPositionLimit(t)) {
+      batches.emplace_back();
+    }
+  }
+  return batches;
+}
+
+std::vector<std::string> Headings(const std::vector<HitLine>& hits) {
+  std::vector<std::string> headings;
+  for (const HitLine& hit : hits) headings.push_back(hit.heading);
+  return headings;
+}
+
+std::string Bracketed(std::string line, const std::string& term) {
+  for (std::size_t at = 0; (at = line.find(term, at)) != std::string::npos;
+       at += term.size() + 2) {
+    line.insert(at + term.size(), "]");
+    line.insert(at, "[");
+  }
+  return line;
+}
+
+// Answers every message box that comes up while it lives, keeping its text
+// and caption. The search runs inside a button's click, so the box can only
+// be answered from a timer.
+class MessageBoxAnswerer {
+ public:
+  struct Box {
+    std::string text;
+    std::string caption;
+    QMessageBox::Icon icon;
+  };
+
+  MessageBoxAnswerer() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      boxes_.push_back({platform::FromQString(box->text()),
+                        platform::FromQString(box->windowTitle()),
+                        box->icon()});
+      box->accept();
+    });
+    timer_.start(5);
+  }
+
+  const std::vector<Box>& boxes() const { return boxes_; }
+
+ private:
+  QTimer timer_;
+  std::vector<Box> boxes_;
+};
+
+class SearchDialogTest : public ::testing::Test {
+ protected:
+  // The testament files of the build's data folder, seen from a folder of
+  // the test's own, where busca.dat comes and goes.
+  void SetUp() override { SetUpWith({"NOVO.DAT", "VELHO.DAT"}); }
+
+  void SetUpWith(std::initializer_list<const char*> files) {
+    for (const char* name : files) {
+      std::filesystem::create_symlink(
+          std::filesystem::path(ORVALIA_DATA_DIR) / name,
+          folder_.path() / name);
+    }
+    cwd_ = std::make_unique<testing::ScopedWorkingDirectory>(folder_.path());
+    engine_ = std::make_unique<SearchEngine>(ProgramSearchConfig());
+  }
+
+  void OpenDialog() {
+    dialog_ = std::make_unique<platform::QtDialog>(
+        nullptr, kTemplate,
+        [this](platform::Dialog& dialog, const platform::Message& message) {
+          return SearchDialogProc(dialog, message, *engine_);
+        });
+    dialog_->Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+  }
+
+  void TearDown() override {
+    dialog_.reset();
+    cwd_.reset();
+  }
+
+  QLineEdit* TermField() {
+    return qobject_cast<QLineEdit*>(dialog_->Control(kTermField));
+  }
+  void TypeTerm(const char* utf8) {
+    TermField()->setFocus(Qt::MouseFocusReason);
+    TermField()->selectAll();
+    QTest::keyClick(TermField(), Qt::Key_Delete);
+    QTest::keyClicks(TermField(), QString::fromUtf8(utf8));
+  }
+  void Click(int id) {
+    QTest::mouseClick(dialog_->Control(id), Qt::LeftButton);
+  }
+  void ClickHit(int row) {
+    auto* list = qobject_cast<QListWidget*>(dialog_->Control(kHitList));
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+  }
+
+  std::vector<std::string> Listed() {
+    std::vector<std::string> entries;
+    for (int i = 0; i < dialog_->ItemCount(kHitList); ++i) {
+      entries.push_back(*dialog_->ItemText(kHitList, i));
+    }
+    return entries;
+  }
+  std::string View() { return dialog_->GetText(kHitView, kWholeText); }
+  std::string CountLine() { return dialog_->GetText(kCountLine, 100); }
+  std::string ModeText() { return dialog_->GetText(kModeExplanation, 100); }
+  bool ResultsFileExists() {
+    return std::filesystem::exists(ResultsFilePath({}));
+  }
+
+  testing::TempDir folder_;
+  std::unique_ptr<testing::ScopedWorkingDirectory> cwd_;
+  std::unique_ptr<SearchEngine> engine_;
+  std::unique_ptr<platform::QtDialog> dialog_;
+};
+
+const std::string kExactText =
+    "Efetua busca precisa da(s) palavra(s) (bem mais rápido)"_latin1;
+const std::string kFoldedText =
+    "Efetua busca independente de acentos ou corpo (mais lento)"_latin1;
+std::string Count(std::size_t hits) {
+  return std::to_string(hits) + " Ocorrências"_latin1;
+}
+
+TEST_F(SearchDialogTest, OpensInExactModeWithNothingListedAndNoResultsFile) {
+  folder_.Write("busca.dat", "left by the last run\r\n");
+  OpenDialog();
+  EXPECT_TRUE(dialog_->IsChecked(kExactMode));
+  EXPECT_EQ(dialog_->FocusId(), kTermField);
+  EXPECT_EQ(ModeText(), kExactText);
+  EXPECT_EQ(dialog_->ItemCount(kHitList), 0);
+  EXPECT_EQ(View(), "");
+  EXPECT_EQ(CountLine(), "");
+  EXPECT_FALSE(ResultsFileExists());
+}
+
+TEST_F(SearchDialogTest, SearchListsEachHitLineAndShowsTheSelectedOne) {
+  const std::vector<HitLine> hits =
+      HitLinesOf(Testament::kNew, "amor", /*folded=*/false);
+  ASSERT_EQ(Batches(Testament::kNew, hits).size(), 1u);  // reaches the end
+  OpenDialog();
+  MessageBoxAnswerer answerer;
+  TypeTerm("amor");
+  Click(kSearchNew);
+  EXPECT_EQ(Listed(), Headings(hits));
+  EXPECT_EQ(CountLine(), Count(hits.size()));
+  EXPECT_EQ(View(), " ");
+  EXPECT_TRUE(answerer.boxes().empty());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  for (std::size_t row : {std::size_t{0}, hits.size() / 2, hits.size() - 1}) {
+    ClickHit(static_cast<int>(row));
+    EXPECT_EQ(View(), Bracketed(hits[row].line, "amor")) << row;
+  }
+
+  // The scan reached the end: the same button again finds nothing more.
+  Click(kSearchNew);
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_EQ(CountLine(), Count(0));
+  EXPECT_EQ(View(), " ");
+  ASSERT_EQ(answerer.boxes().size(), 1u);
+  EXPECT_EQ(answerer.boxes()[0].text, "Palavra não encontrada"_latin1);
+  EXPECT_EQ(answerer.boxes()[0].caption, "amor");
+  EXPECT_EQ(answerer.boxes()[0].icon, QMessageBox::Warning);
+}
+
+TEST_F(SearchDialogTest, UncheckingExactShowsItsTextAndRestartsTheSameTerm) {
+  const std::vector<HitLine> exact =
+      HitLinesOf(Testament::kNew, "deus", /*folded=*/false);
+  const std::vector<HitLine> folded =
+      HitLinesOf(Testament::kNew, "deus", /*folded=*/true);
+  ASSERT_EQ(Batches(Testament::kNew, folded).size(), 1u);
+  OpenDialog();
+  MessageBoxAnswerer answerer;
+  TypeTerm("deus");
+  Click(kSearchNew);
+  ASSERT_EQ(Listed(), Headings(exact));
+
+  Click(kExactMode);
+  EXPECT_FALSE(dialog_->IsChecked(kExactMode));
+  EXPECT_EQ(ModeText(), kFoldedText);
+  // Without the change of mode this would continue at the end of the file.
+  Click(kSearchNew);
+  EXPECT_EQ(Listed(), Headings(folded));
+  EXPECT_EQ(CountLine(), Count(folded.size()));
+  EXPECT_TRUE(answerer.boxes().empty());
+
+  // A line found only through folding shows without brackets.
+  std::size_t unbracketed = 0;
+  while (folded[unbracketed].line.find("deus") != std::string::npos) {
+    ++unbracketed;
+  }
+  ClickHit(static_cast<int>(unbracketed));
+  EXPECT_EQ(View(), folded[unbracketed].line);
+  EXPECT_EQ(ModeText(), kFoldedText);
+}
+
+TEST_F(SearchDialogTest, StoppedSearchWaitsAndTheNextClickListsTheFollowing) {
+  const auto batches = Batches(
+      Testament::kNew, HitLinesOf(Testament::kNew, "a", /*folded=*/false));
+  ASSERT_GE(batches.size(), 3u);
+  ASSERT_EQ(batches[0].size(), 3000u);
+  OpenDialog();
+  MessageBoxAnswerer answerer;
+  TypeTerm("a");
+  Click(kSearchNew);
+  EXPECT_EQ(Listed(), Headings(batches[0]));
+  EXPECT_EQ(CountLine(), "AGUARDE ...");
+  Click(kSearchNew);
+  EXPECT_EQ(Listed(), Headings(batches[1]));
+  EXPECT_EQ(CountLine(), "AGUARDE ...");
+  ClickHit(0);
+  EXPECT_EQ(View(), Bracketed(batches[1][0].line, "a"));
+  EXPECT_TRUE(answerer.boxes().empty());
+}
+
+TEST_F(SearchDialogTest, EmptyTermEmptiesListAndViewAndSaysNothing) {
+  OpenDialog();
+  MessageBoxAnswerer answerer;
+  TypeTerm("amor");
+  Click(kSearchOld);
+  ClickHit(0);
+  const std::string count = CountLine();
+  ASSERT_FALSE(Listed().empty());
+  ASSERT_NE(View(), " ");
+
+  TypeTerm("");
+  Click(kSearchOld);
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_EQ(View(), " ");
+  EXPECT_EQ(CountLine(), count);
+  EXPECT_TRUE(answerer.boxes().empty());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(SearchDialogTest, EnterInTheTermFieldSearchesNothing) {
+  OpenDialog();
+  MessageBoxAnswerer answerer;
+  TypeTerm("amor");
+  QTest::keyClick(TermField(), Qt::Key_Return);
+  EXPECT_FALSE(dialog_->Ended());
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_EQ(CountLine(), "");
+  EXPECT_FALSE(ResultsFileExists());
+  EXPECT_TRUE(answerer.boxes().empty());
+}
+
+TEST_F(SearchDialogTest, PrintPutsTheSelectedHeadingAboveTheShownLine) {
+  const std::vector<HitLine> hits =
+      HitLinesOf(Testament::kOld, "amor", /*folded=*/false);
+  OpenDialog();
+  TypeTerm("amor");
+  Click(kSearchOld);
+  ClickHit(3);
+  RecordingPrintTarget printer;
+  {
+    ScopedPrintRedirect redirect(&printer);
+    Click(kPrint);
+  }
+  ASSERT_EQ(printer.pages().size(), 1u);
+  const RecordingPrintTarget::Page& page = printer.pages()[0];
+  ASSERT_GE(page.size(), 2u);
+  EXPECT_EQ(page[0], (PrintedText{0, 0, hits[3].heading}));
+  EXPECT_EQ(page[1].y, 50);
+  EXPECT_EQ(View().rfind(page[1].text, 0), 0u) << page[1].text;
+
+  Click(kCopy);
+  EXPECT_EQ(QApplication::clipboard()->text().toLatin1().toStdString(), View());
+}
+
+TEST_F(SearchDialogTest, BusyCursorShowsEveryFrameWhileAScanRuns) {
+  OpenDialog();
+  // A timer runs whenever the scan lets events through, which is when it
+  // changes the cursor: it sees each frame that reached the screen.
+  std::vector<QImage> shown;
+  QPoint hot_spot(-1, -1);
+  QTimer sampler;
+  QObject::connect(&sampler, &QTimer::timeout, [&] {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    if (cursor == nullptr) return;
+    const QImage image =
+        cursor->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (shown.empty() || shown.back() != image) shown.push_back(image);
+    hot_spot = cursor->hotSpot();
+  });
+  sampler.start(0);
+  Click(kExactMode);  // folded: the slower scan
+  TypeTerm("amor");
+  Click(kSearchOld);
+  sampler.stop();
+
+  ASSERT_EQ(shown.size(), 11u);
+  for (int frame = 0; frame < 11; ++frame) {
+    EXPECT_EQ(shown[frame],
+              platform::ToQImage(resources::GetBusyCursor(500 + frame)))
+        << 500 + frame;
+  }
+  EXPECT_EQ(hot_spot, QPoint(0, 0));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(Listed().empty());
+}
+
+TEST_F(SearchDialogTest, EscapeClosesAndAReopenedDialogSearchesFromTheStart) {
+  const auto first = Batches(
+      Testament::kOld, HitLinesOf(Testament::kOld, "a", /*folded=*/false))[0];
+  OpenDialog();
+  TypeTerm("a");
+  Click(kSearchOld);
+  ASSERT_EQ(Listed(), Headings(first));
+  QTest::keyClick(TermField(), Qt::Key_Escape);
+  EXPECT_TRUE(dialog_->Ended());
+  EXPECT_EQ(dialog_->Result(), 0);
+
+  // The same engine, as the program keeps it: the files open again at
+  // their start, so the stopped scan is not continued.
+  OpenDialog();
+  EXPECT_FALSE(ResultsFileExists());
+  TypeTerm("a");
+  Click(kSearchOld);
+  EXPECT_EQ(Listed(), Headings(first));
+}
+
+class SearchDialogMissingFileTest : public SearchDialogTest {
+ protected:
+  void SetUp() override { SetUpWith({"VELHO.DAT"}); }
+};
+
+TEST_F(SearchDialogMissingFileTest, SearchNamesTheFileItCouldNotOpen) {
+  OpenDialog();
+  MessageBoxAnswerer answerer;
+  TypeTerm("amor");
+  Click(kSearchNew);
+  EXPECT_TRUE(Listed().empty());
+  ASSERT_EQ(answerer.boxes().size(), 1u);
+  EXPECT_EQ(answerer.boxes()[0].text,
+            "Não foi possível abrir o arquivo NOVO.DAT."_latin1);
+  EXPECT_EQ(answerer.boxes()[0].caption, "amor");
+
+  Click(kSearchOld);
+  EXPECT_FALSE(Listed().empty());
+  EXPECT_EQ(answerer.boxes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace orvalia
