@@ -85,10 +85,8 @@ TermFinder::TermFinder(std::string_view term, bool folded) : folded_(folded) {
 
   // The share of the text that compares equal to each term byte.
   std::array<double, 256> share{};
-  double total = 0;
   for (int b = 0; b < 256; ++b) {
     share[map_[b]] += TypicalShare(static_cast<unsigned char>(b));
-    total += TypicalShare(static_cast<unsigned char>(b));
   }
 
   // The rarest term byte that few enough bytes compare equal to.
