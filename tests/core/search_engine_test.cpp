@@ -54,9 +54,11 @@ class SearchEngineTest : public ::testing::Test {
  protected:
   // Writes the testament's file with CR LF line ends and keeps its chapter
   // table: the chapter starts, then the file size as the end sentinel. The
-  // position limit stays past the end unless given.
-  void WriteTestament(Testament t, const std::vector<FixtureChapter>& chapters,
-                      std::uint32_t position_limit = UINT32_MAX) {
+  // position limit stays past the end unless given. Returns the start of the
+  // last chapter.
+  std::uint32_t WriteTestament(Testament t,
+                               const std::vector<FixtureChapter>& chapters,
+                               std::uint32_t position_limit = UINT32_MAX) {
     std::string contents;
     std::vector<std::uint32_t>& table = tables_[t == Testament::kOld ? 0 : 1];
     table.clear();
@@ -71,6 +73,12 @@ class SearchEngineTest : public ::testing::Test {
         t == Testament::kOld ? config_.old_testament : config_.new_testament;
     data.chapters = table;
     data.position_limit = position_limit;
+    return table[table.size() - 2];
+  }
+
+  void SetPositionLimit(Testament t, std::uint32_t position_limit) {
+    (t == Testament::kOld ? config_.old_testament : config_.new_testament)
+        .position_limit = position_limit;
   }
 
   // The engine as the dialog holds it, with its files just opened.
@@ -214,6 +222,16 @@ TEST_F(SearchEngineTest, LinesLongerThanTheLimitAreSearchedAndStoredInPieces) {
   EXPECT_EQ(std::string(engine_->HitTextBuffer()), records[1]);
 }
 
+TEST_F(SearchEngineTest, ACtrlZEndsTheTestament) {
+  WriteTestament(Testament::kNew,
+                 Chapters({{"1 alvo", "2 nada\x1A", "3 alvo"}, {"1 alvo"}}));
+  OpenEngine();
+  const SearchOutcome outcome = Search(Testament::kNew, "alvo");
+  EXPECT_EQ(outcome.hit_count, 1);
+  EXPECT_TRUE(outcome.reached_end);
+  EXPECT_EQ(Records(), std::vector<std::string>{"1 [alvo]"});
+}
+
 TEST_F(SearchEngineTest, AMarkedLineLongerThanALineIsStoredWhole) {
   WriteTestament(Testament::kNew, Chapters({{std::string(539, 'a')}}));
   OpenEngine();
@@ -245,9 +263,10 @@ TEST_F(SearchEngineTest, ReadHitTextReadsRecordsBackUntilTheFileIsGone) {
 TEST_F(SearchEngineTest, AHitPastThePositionLimitStopsTheScanUntilContinued) {
   std::vector<FixtureChapter> chapters = Chapters(
       {{"1 alvo", "2 nada"}, {"1 alvo", "2 alvo", "3 nada", "4 alvo"}});
-  WriteTestament(Testament::kNew, chapters);
   // Inside the last chapter, before the end of its first line.
-  WriteTestament(Testament::kNew, chapters, tables_[1][1] + 12);
+  const std::uint32_t last_chapter_start =
+      WriteTestament(Testament::kNew, chapters);
+  SetPositionLimit(Testament::kNew, last_chapter_start + 12);
   OpenEngine();
 
   SearchOutcome outcome = Search(Testament::kNew, "alvo");
@@ -309,24 +328,24 @@ TEST_F(SearchEngineTest, TheHitLimitStopsAtTheLimitAndContinuesFromZero) {
 
 TEST_F(SearchEngineTest, EndingAScanResumesTheTermInBothTestaments) {
   WriteTestament(Testament::kOld,
-                 Chapters({{"1 alvo", "2 outro"}, {"1 alvo", "2 outro"}}),
+                 Chapters({{"1 outro", "2 alvo"}, {"1 outro", "2 nada"}}),
                  0);  // every hit stops the Old Testament scan
   WriteTestament(Testament::kNew, Chapters({{"1 outro"}}));
   OpenEngine();
 
-  // Old stops after its first "alvo" line.
+  // Old stops after its "alvo" line.
   EXPECT_EQ(Search(Testament::kOld, "alvo").hit_count, 1);
   // New runs to its end for "outro": "outro" becomes the term of both.
   EXPECT_TRUE(Search(Testament::kNew, "outro").reached_end);
   // So Old, searched for "outro", goes on from where "alvo" stopped.
   EXPECT_EQ(Search(Testament::kOld, "outro").hit_count, 1);
-  ASSERT_TRUE(engine_->ReadHitText(0));
-  EXPECT_STREQ(engine_->HitTextBuffer(), "2 [outro]");
+  EXPECT_EQ(observer_.headings, std::vector<std::string>{"Livro 2"});
 
   // Reopening the files starts both at the beginning whatever is resumed.
   OpenEngine();
   EXPECT_EQ(Search(Testament::kOld, "outro").hit_count, 1);
-  EXPECT_STREQ(engine_->HitTextBuffer(), "2 outro\n");
+  EXPECT_EQ(observer_.headings, std::vector<std::string>{"Livro 1"});
+  EXPECT_STREQ(engine_->HitTextBuffer(), "1 outro\n");
 }
 
 TEST_F(SearchEngineTest, AnEmptyTermSearchesNothingAndChangesNothing) {

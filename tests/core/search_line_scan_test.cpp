@@ -3,6 +3,7 @@
 // CountLineReads against reading the same bytes line by line.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <string_view>
@@ -82,27 +83,45 @@ TEST(TermFinderTest, FindsWhatAPlainComparisonFinds) {
   }
 }
 
+// Reads of kLineReadLimit needed to get through `lines`, one by one.
+long ReadsOneByOne(const TempDir& dir, const std::string& lines) {
+  TextReadStream stream;
+  EXPECT_TRUE(stream.Open(dir.Write("t.dat", lines)));
+  long reads = 0;
+  std::vector<char> buffer(kLineReadLimit);
+  while (stream.ReadLine(buffer.data(), kLineReadLimit).length > 0) ++reads;
+  return reads;
+}
+
 TEST(LineSkipperTest, CountLineReadsAgreesWithReadingLineByLine) {
+  TempDir dir;
+  // Lengths around the pieces' limit, with either line end, among short
+  // lines.
+  for (int n : {0, 537, 538, 539, 540, 1076, 1077, 1078, 1079, 1300}) {
+    for (const char* line_end : {"\r\n", "\n"}) {
+      const std::string lines = "a\r\n" +
+                                std::string(static_cast<std::size_t>(n), 'x') +
+                                line_end + std::string(300, 'y') + "\r\n";
+      EXPECT_EQ(CountLineReads(lines), ReadsOneByOne(dir, lines))
+          << n << " characters, line end of " << std::strlen(line_end);
+    }
+  }
   std::mt19937 random(11);
   std::uniform_int_distribution<int> length(0, 1300);
   std::uniform_int_distribution<int> coin(0, 3);
-  TempDir dir;
   for (int round = 0; round < 60; ++round) {
     std::string lines;
     const int count = 1 + round % 25;
     for (int i = 0; i < count; ++i) {
-      // Mostly short lines, some around and beyond a read's limit.
+      // Mostly short lines, some around and beyond a read's limit, some
+      // with a lone CR.
       const int n = coin(random) == 0 ? length(random) : length(random) % 200;
       std::string line(static_cast<std::size_t>(n), 'x');
       if (n > 0 && coin(random) == 0) line[n / 2] = '\r';
       lines += line + (coin(random) == 0 ? "\n" : "\r\n");
     }
-    TextReadStream stream;
-    ASSERT_TRUE(stream.Open(dir.Write("t.dat", lines)));
-    long reads = 0;
-    std::vector<char> buffer(kLineReadLimit);
-    while (stream.ReadLine(buffer.data(), kLineReadLimit).length > 0) ++reads;
-    ASSERT_EQ(CountLineReads(lines), reads) << "round " << round;
+    ASSERT_EQ(CountLineReads(lines), ReadsOneByOne(dir, lines))
+        << "round " << round;
   }
 }
 
