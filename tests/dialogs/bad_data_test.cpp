@@ -17,9 +17,12 @@
 #include "reader/reader_dialog.h"
 #include "resources/ajuda_template.h"
 #include "resources/biblia_template.h"
+#include "resources/busca_template.h"
 #include "resources/profecias_template.h"
 #include "scripture/book_index.h"
+#include "search/search_dialog.h"
 #include "selfhelp/selfhelp_dialog.h"
+#include "tests/support/message_box_answerer.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {
@@ -115,6 +118,8 @@ class BadDataTest : public ::testing::TestWithParam<Damage> {
     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     return dialog;
   }
+
+ public:
   // Chooses entry `index` of a list as the user would: selection, then the
   // notification.
   static void Choose(QtDialog& dialog, int id, int index) {
@@ -207,8 +212,112 @@ TEST_P(BadDataTest, ProphecyBrowserShowsEveryPair) {
   EXPECT_TRUE(dialog->Ended());
 }
 
+// Runs the search for `term` in both testaments, both modes, and reads back
+// the first hits; returns the message boxes shown.
+std::vector<testing::MessageBoxAnswerer::Box> SearchEverywhere(
+    QtDialog& dialog, const char* term) {
+  testing::MessageBoxAnswerer answerer;
+  dialog.SetText(busca::kTermField, term);
+  for (bool exact : {true, false}) {
+    dialog.SetChecked(busca::kExactMode, exact);
+    dialog.Notify(busca::kExactMode, Notification::kClicked);
+    for (int button : {busca::kSearchNew, busca::kSearchOld}) {
+      dialog.Notify(button, Notification::kClicked);
+      const int hits = dialog.ItemCount(busca::kHitList);
+      for (int hit = 0; hit < std::min(hits, 20); ++hit) {
+        dialog.SetSelection(busca::kHitList, hit);
+        dialog.Notify(busca::kHitList, Notification::kSelChange);
+      }
+    }
+  }
+  return answerer.boxes();
+}
+
+TEST_P(BadDataTest, SearchRunsInBothTestamentsAndSaysWhatIsMissing) {
+  SearchEngine engine(ProgramSearchConfig());
+  auto dialog = Open(busca::kTemplate,
+                     [&](platform::Dialog& d, const platform::Message& m) {
+                       return SearchDialogProc(d, m, engine);
+                     });
+  const auto boxes = SearchEverywhere(*dialog, "Deus");
+  for (const auto& box : boxes) {
+    // Every box either says nothing was found or names the missing file.
+    EXPECT_TRUE(box.text == "Palavra n\xE3o encontrada" ||
+                box.text.starts_with("N\xE3o foi poss\xEDvel abrir"))
+        << box.text;
+  }
+  if (!fs::exists(work_ / "NOVO.DAT")) {
+    EXPECT_TRUE(std::ranges::any_of(boxes, [](const auto& box) {
+      return box.text.find("NOVO.DAT") != std::string::npos;
+    }));
+  }
+  PrintAndCopy(*dialog, busca::kPrint, busca::kCopy);
+  dialog->Notify(busca::kClose, Notification::kClicked);
+  EXPECT_TRUE(dialog->Ended());
+}
+
 INSTANTIATE_TEST_SUITE_P(Damages, BadDataTest, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace orvalia
+
+namespace orvalia {
+namespace {
+
+// The search's results file in a working folder where it cannot be made,
+// or taken away while a hit is shown.
+class ResultsFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"NOVO.DAT", "VELHO.DAT"}) {
+      std::filesystem::create_symlink(kDataDir / name, work_.path() / name);
+    }
+    cwd_ = std::make_unique<testing::ScopedWorkingDirectory>(work_.path());
+    dialog_ = std::make_unique<QtDialog>(
+        nullptr, busca::kTemplate,
+        [this](platform::Dialog& d, const platform::Message& m) {
+          return SearchDialogProc(d, m, engine_);
+        });
+  }
+  void TearDown() override {
+    dialog_.reset();
+    cwd_.reset();
+  }
+
+  testing::TempDir work_;
+  std::unique_ptr<testing::ScopedWorkingDirectory> cwd_;
+  SearchEngine engine_{ProgramSearchConfig()};
+  std::unique_ptr<QtDialog> dialog_;
+};
+
+TEST_F(ResultsFileTest, ResultsFileThatCannotBeCreatedIsNamedToTheUser) {
+  // A folder in its place, not empty, so it can be neither removed nor
+  // opened as a file (file permissions would not stop the superuser).
+  std::filesystem::create_directories(work_.path() / "busca.dat" / "x");
+  dialog_->Open();
+  const auto boxes = SearchEverywhere(*dialog_, "Jesus");
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.front().text.find("busca.dat"), std::string::npos)
+      << boxes.front().text;
+  EXPECT_EQ(dialog_->ItemCount(busca::kHitList), 0);
+}
+
+TEST_F(ResultsFileTest, ResultsFileDeletedWhileAHitIsShown) {
+  dialog_->Open();
+  dialog_->SetText(busca::kTermField, "Jesus");
+  dialog_->Notify(busca::kSearchNew, Notification::kClicked);
+  ASSERT_GT(dialog_->ItemCount(busca::kHitList), 1);
+  BadDataTest::Choose(*dialog_, busca::kHitList, 0);
+  const std::string shown = dialog_->GetText(busca::kHitView, kWholeText);
+  EXPECT_NE(shown.find("[Jesus]"), std::string::npos);
+  std::filesystem::remove(work_.path() / "busca.dat");
+  BadDataTest::Choose(*dialog_, busca::kHitList, 1);
+  BadDataTest::Choose(*dialog_, busca::kHitList, 0);
+  dialog_->Notify(busca::kCopy, Notification::kClicked);
+  dialog_->Notify(busca::kClose, Notification::kClicked);
+  EXPECT_TRUE(dialog_->Ended());
+}
 
 }  // namespace
 }  // namespace orvalia
