@@ -1,0 +1,10 @@
+// Orvalia: a Bible reader and self-help guide.
+#include "app/program_state.h"
+#include "app/shell.h"
+#include "platform/window.h"
+
+int main(int argc, char** argv) {
+  orvalia::platform::Application application(argc, argv);
+  orvalia::ProgramState state;
+  return orvalia::RunShell(application, state);
+}

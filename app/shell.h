@@ -1,0 +1,27 @@
+// The program's entry and frame: the main window with its menu, the splash
+// dialog, the message loop and the clean-up at exit.
+#ifndef ORVALIA_APP_SHELL_H_
+#define ORVALIA_APP_SHELL_H_
+
+#include "app/program_state.h"
+#include "platform/window.h"
+
+namespace orvalia {
+
+// The main window's caption.
+const char* MainWindowCaption();
+
+// The main window procedure: menu commands open their dialogs, 105 closes
+// the window, and the window's end ends the message loop with code 0.
+void MainWindowProc(platform::MainWindow& window,
+                    const platform::WindowMessage& message,
+                    ProgramState& state);
+
+// Start-up to exit, in order: read the screen width, create the main window
+// maximised, show the splash dialog, run the message loop, delete a
+// left-over "busca.dat" in the working directory. Returns the exit code.
+int RunShell(platform::Application& application, ProgramState& state);
+
+}  // namespace orvalia
+
+#endif  // ORVALIA_APP_SHELL_H_

@@ -1,0 +1,80 @@
+#include "app/splash_dialog.h"
+
+#include "about_attribution.h"  // generated from the Bible text's metadata
+#include "resources/pictures.h"
+#include "resources/shell_resources.h"
+#include "scripture/latin1.h"
+
+namespace orvalia {
+
+namespace {
+
+using platform::MessageKind;
+
+struct PictureSpot {
+  int bitmap;
+  int x, y, width, height;
+};
+
+constexpr PictureSpot kSplashPicture = {resources::kSplashBitmap, 25, 10, 449,
+                                        230};
+constexpr PictureSpot kAboutPicture = {resources::kAboutBitmap, 10, 10, 173,
+                                       134};
+
+// The procedure both dialogs share; they differ in their picture.
+bool PictureDialogProc(platform::Dialog& dialog,
+                       const platform::Message& message,
+                       const PictureSpot& picture) {
+  switch (message.kind) {
+    case MessageKind::kInit:
+      dialog.SetText(resources::kIdCreditLine, CreditLine());
+      return true;
+    case MessageKind::kPaint:
+      // Drawn afresh on every paint; nothing is kept.
+      dialog.DrawPicture(resources::GetBitmap(picture.bitmap), picture.x,
+                         picture.y, picture.width, picture.height);
+      return false;
+    case MessageKind::kCommand:
+      if (message.id == platform::kIdCancel) {
+        dialog.End(0);
+        return true;
+      }
+      return false;
+    case MessageKind::kDestroy:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+const char* CreditLine() { return "Texto bíblico: Bíblia Livre (BLIVRE)"_latin1; }
+
+const platform::DialogTemplate& SplashTemplateFor(int screen_width) {
+  return screen_width >= 1000 ? resources::kSplashWide
+                              : resources::kSplashNarrow;
+}
+
+bool SplashDialogProc(platform::Dialog& dialog,
+                      const platform::Message& message) {
+  return PictureDialogProc(dialog, message, kSplashPicture);
+}
+
+bool AboutDialogProc(platform::Dialog& dialog,
+                     const platform::Message& message) {
+  if (message.kind == MessageKind::kInit) {
+    dialog.SetText(resources::kIdAttribution, kScriptureAttribution);
+  }
+  return PictureDialogProc(dialog, message, kAboutPicture);
+}
+
+void RunSplashDialog(platform::Window& owner, int screen_width) {
+  platform::RunModalDialog(&owner, SplashTemplateFor(screen_width),
+                           &SplashDialogProc);
+}
+
+void RunAboutDialog(platform::Window& owner, ProgramState& /*state*/) {
+  platform::RunModalDialog(&owner, resources::kAbout, &AboutDialogProc);
+}
+
+}  // namespace orvalia

@@ -1,0 +1,675 @@
+// Dialog templates made into Qt widgets, and the control operations of the
+// dialog procedures carried out on them.
+#include "platform/qt_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextOption>
+#include <algorithm>
+
+#include "platform/qt_picture.h"
+
+namespace orvalia::platform {
+
+QString ToQString(std::string_view latin1) {
+  return QString::fromLatin1(latin1.data(),
+                             static_cast<qsizetype>(latin1.size()));
+}
+
+std::string FromQString(const QString& text) {
+  const QByteArray bytes = text.toLatin1();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QFont DialogFont(const char* name, int points) {
+  // The fonts the templates name do not exist here; one sans-serif family
+  // stands in for all of them at the size the template asks for.
+  (void)name;
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(points > 0 ? points : 8);
+  return font;
+}
+
+DialogUnits DialogUnitsOf(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int alphabet = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  DialogUnits units;
+  units.base_x = std::max(1, (alphabet / 26 + 1) / 2);
+  units.base_y = std::max(1, metrics.height());
+  return units;
+}
+
+namespace {
+
+using NotifyFn = std::function<void(Notification)>;
+
+// Focus changes that are the user's: not the round trip through a combo
+// box's own list.
+bool IsUserFocusChange(const QFocusEvent* event) {
+  return event->reason() != Qt::PopupFocusReason;
+}
+
+class ListBox : public QListWidget {
+ public:
+  ListBox(QWidget* parent, NotifyFn notify)
+      : QListWidget(parent), notify_(std::move(notify)) {}
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QListWidget::focusInEvent(event);
+    if (IsUserFocusChange(event)) notify_(Notification::kSetFocus);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QListWidget::focusOutEvent(event);
+    if (IsUserFocusChange(event)) notify_(Notification::kKillFocus);
+  }
+
+ private:
+  NotifyFn notify_;
+};
+
+class ComboBox : public QComboBox {
+ public:
+  ComboBox(QWidget* parent, NotifyFn notify)
+      : QComboBox(parent), notify_(std::move(notify)) {}
+
+  // Opens or closes the list for the program: no notification.
+  void ShowListQuietly(bool show) {
+    quiet_ = true;
+    if (show) {
+      showPopup();
+    } else {
+      hidePopup();
+    }
+    quiet_ = false;
+  }
+
+  void showPopup() override {
+    if (!quiet_) notify_(Notification::kDropDown);
+    list_open_ = true;
+    QComboBox::showPopup();
+  }
+  void hidePopup() override {
+    QComboBox::hidePopup();
+    list_open_ = false;
+    if (!quiet_) notify_(Notification::kCloseUp);
+  }
+
+ protected:
+  // While its own list is open the focus goes to the list and back; that
+  // is not the user leaving the box.
+  void focusInEvent(QFocusEvent* event) override {
+    QComboBox::focusInEvent(event);
+    if (!list_open_ && IsUserFocusChange(event)) {
+      notify_(Notification::kSetFocus);
+    }
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QComboBox::focusOutEvent(event);
+    if (!list_open_ && IsUserFocusChange(event)) {
+      notify_(Notification::kKillFocus);
+    }
+  }
+
+ private:
+  NotifyFn notify_;
+  bool quiet_ = false;
+  bool list_open_ = false;
+};
+
+class MultiLineEdit : public QPlainTextEdit {
+ public:
+  MultiLineEdit(QWidget* parent, NotifyFn notify)
+      : QPlainTextEdit(parent), notify_(std::move(notify)) {}
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QPlainTextEdit::focusInEvent(event);
+    if (IsUserFocusChange(event)) notify_(Notification::kSetFocus);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QPlainTextEdit::focusOutEvent(event);
+    if (IsUserFocusChange(event)) notify_(Notification::kKillFocus);
+  }
+
+ private:
+  NotifyFn notify_;
+};
+
+class LineEdit : public QLineEdit {
+ public:
+  LineEdit(QWidget* parent, NotifyFn notify)
+      : QLineEdit(parent), notify_(std::move(notify)) {}
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    if (IsUserFocusChange(event)) notify_(Notification::kSetFocus);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    if (IsUserFocusChange(event)) notify_(Notification::kKillFocus);
+  }
+
+ private:
+  NotifyFn notify_;
+};
+
+// A multi-line edit holds its text with "\n"; the program's is CR LF.
+QString ToEditText(std::string_view latin1) {
+  QString text = ToQString(latin1);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+
+QString FromEditText(QString text) {
+  text.replace(QChar('\n'), QStringLiteral("\r\n"));
+  return text;
+}
+
+std::string Truncated(const QString& text, std::size_t max_chars) {
+  return FromQString(text.left(static_cast<qsizetype>(
+      std::min<std::size_t>(max_chars, static_cast<std::size_t>(text.size())))));
+}
+
+}  // namespace
+
+QtDialog::QtDialog(QWidget* owner, const DialogTemplate& dialog_template,
+                   DialogProc proc)
+    : QDialog(owner),
+      template_(dialog_template),
+      proc_(std::move(proc)),
+      font_(DialogFont(dialog_template.font_name,
+                       dialog_template.font_points)),
+      units_(DialogUnitsOf(font_)) {
+  setFont(font_);
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+  if (template_.caption != nullptr && (template_.style & kCaption)) {
+    flags |= Qt::WindowTitleHint;
+    if (template_.style & kSysMenu) {
+      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    setWindowTitle(ToQString(template_.caption));
+  } else {
+    flags |= Qt::FramelessWindowHint;
+  }
+  setWindowFlags(flags);
+  setFixedSize(units_.X(template_.width), units_.Y(template_.height));
+
+  // Placed relative to the owner's client area, as the template says.
+  QPoint origin;
+  if (auto* main = qobject_cast<QMainWindow*>(owner);
+      main != nullptr && main->centralWidget() != nullptr) {
+    origin = main->centralWidget()->mapToGlobal(QPoint(0, 0));
+  } else if (owner != nullptr) {
+    origin = owner->mapToGlobal(QPoint(0, 0));
+  }
+  move(origin + QPoint(units_.X(template_.x), units_.Y(template_.y)));
+
+  QWidget* previous_stop = nullptr;
+  for (const ControlTemplate& control : template_.controls) {
+    CreateControl(control);
+    QWidget* widget = Control(control.id);
+    if (control.id == -1 || widget == nullptr) continue;
+    if (widget->focusPolicy() != Qt::NoFocus) {
+      if (previous_stop != nullptr) setTabOrder(previous_stop, widget);
+      previous_stop = widget;
+    }
+  }
+
+  const bool focus_first = proc_(*this, Message{MessageKind::kInit});
+  if (focus_first) FocusFirstTabStop();
+}
+
+QtDialog::~QtDialog() {
+  ended_ = true;  // nothing notifies while the widgets go
+  proc_(*this, Message{MessageKind::kDestroy});
+}
+
+void QtDialog::CreateControl(const ControlTemplate& control) {
+  const int id = control.id;
+  const QRect rect(units_.X(control.x), units_.Y(control.y),
+                   units_.X(control.width), units_.Y(control.height));
+  const QString text = ToQString(control.text != nullptr ? control.text : "");
+  const bool tab_stop = (control.style & kTabStop) != 0;
+  auto notify = [this, id](Notification n) { Notify(id, n); };
+  QWidget* widget = nullptr;
+
+  switch (control.kind) {
+    case ControlKind::kPushButton:
+    case ControlKind::kDefPushButton: {
+      auto* button = new QPushButton(text, this);
+      // Enter on a focused button clicks it; elsewhere it goes to the
+      // template's default button (keyPressEvent), never to one Qt picks.
+      button->setAutoDefault(false);
+      if (control.kind == ControlKind::kDefPushButton) {
+        button->setDefault(true);
+        default_id_ = id;
+      }
+      connect(button, &QPushButton::clicked, this,
+              [notify] { notify(Notification::kClicked); });
+      widget = button;
+      break;
+    }
+    case ControlKind::kCheckBox: {
+      auto* box = new QCheckBox(text, this);
+      connect(box, &QCheckBox::clicked, this,
+              [notify] { notify(Notification::kClicked); });
+      widget = box;
+      break;
+    }
+    case ControlKind::kStatic: {
+      auto* label = new QLabel(text, this);
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(true);
+      Qt::Alignment align = Qt::AlignTop;
+      if (control.style & kAlignCenter) {
+        align |= Qt::AlignHCenter;
+      } else if (control.style & kAlignRight) {
+        align |= Qt::AlignRight;
+      } else {
+        align |= Qt::AlignLeft;
+      }
+      label->setAlignment(align);
+      widget = label;
+      break;
+    }
+    case ControlKind::kBlackRect:
+    case ControlKind::kBlackFrame: {
+      auto* frame = new QFrame(this);
+      QPalette palette = frame->palette();
+      palette.setColor(QPalette::Window, Qt::black);
+      palette.setColor(QPalette::WindowText, Qt::black);
+      frame->setPalette(palette);
+      if (control.kind == ControlKind::kBlackRect) {
+        frame->setAutoFillBackground(true);
+      } else {
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setLineWidth(1);
+      }
+      widget = frame;
+      break;
+    }
+    case ControlKind::kEdit: {
+      if (control.style & kMultiLine) {
+        auto* edit = new MultiLineEdit(this, notify);
+        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        edit->setTabChangesFocus(true);
+        edit->setUndoRedoEnabled(false);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy((control.style & kVScroll)
+                                             ? Qt::ScrollBarAlwaysOn
+                                             : Qt::ScrollBarAlwaysOff);
+        if (control.style & kReadOnly) {
+          edit->setReadOnly(true);
+          edit->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                        Qt::TextSelectableByKeyboard);
+        }
+        if (!(control.style & kBorder)) edit->setFrameStyle(QFrame::NoFrame);
+        edit->setPlainText(text);
+        widget = edit;
+      } else {
+        auto* edit = new LineEdit(this, notify);
+        edit->setReadOnly((control.style & kReadOnly) != 0);
+        edit->setFrame((control.style & kBorder) != 0);
+        edit->setText(text);
+        widget = edit;
+      }
+      break;
+    }
+    case ControlKind::kListBox: {
+      NotifyFn list_notify = notify;
+      if (!(control.style & kNotify)) list_notify = [](Notification) {};
+      auto* list = new ListBox(this, list_notify);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      list->setVerticalScrollBarPolicy((control.style & kVScroll)
+                                           ? Qt::ScrollBarAlwaysOn
+                                           : Qt::ScrollBarAlwaysOff);
+      if (!(control.style & kBorder)) list->setFrameStyle(QFrame::NoFrame);
+      connect(list, &QListWidget::itemSelectionChanged, this,
+              [list_notify] { list_notify(Notification::kSelChange); });
+      connect(list, &QListWidget::itemDoubleClicked, this,
+              [list_notify] { list_notify(Notification::kDoubleClick); });
+      widget = list;
+      break;
+    }
+    case ControlKind::kComboBox: {
+      auto* combo = new ComboBox(this, notify);
+      combo->setEditable(false);
+      connect(combo, &QComboBox::activated, this,
+              [notify] { notify(Notification::kSelChange); });
+      widget = combo;
+      break;
+    }
+  }
+
+  widget->setGeometry(rect);
+  if (control.kind == ControlKind::kComboBox) {
+    // The template's height is the opened list's; the closed box takes
+    // one line.
+    auto* combo = static_cast<QComboBox*>(widget);
+    const int closed =
+        std::min(combo->sizeHint().height(), std::max(units_.Y(14), 1));
+    widget->setGeometry(rect.x(), rect.y(), rect.width(), closed);
+    const int item = QFontMetrics(font_).height() + 2;
+    combo->setMaxVisibleItems(std::max(1, (rect.height() - closed) / item));
+  }
+  switch (control.kind) {
+    case ControlKind::kStatic:
+    case ControlKind::kBlackRect:
+    case ControlKind::kBlackFrame:
+      widget->setFocusPolicy(Qt::NoFocus);
+      // Statics never take the mouse: a frame drawn around buttons lets
+      // their clicks through.
+      widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+      break;
+    default:
+      widget->setFocusPolicy(tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
+      break;
+  }
+  if (control.style & kHidden) widget->hide();
+  if (id != -1 && !controls_.contains(id)) {
+    controls_[id] = widget;
+    ids_[widget] = id;
+  }
+}
+
+void QtDialog::FocusFirstTabStop() {
+  for (const ControlTemplate& control : template_.controls) {
+    if ((control.style & kTabStop) && !(control.style & kHidden)) {
+      if (QWidget* widget = Control(control.id)) {
+        widget->setFocus(Qt::TabFocusReason);
+        return;
+      }
+    }
+  }
+}
+
+QWidget* QtDialog::Control(int id) const {
+  auto it = controls_.find(id);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+void QtDialog::Notify(int id, Notification notification) {
+  if (ended_) return;
+  proc_(*this, Message{MessageKind::kCommand, id, notification});
+}
+
+void QtDialog::Open() {
+  if (ended_) return;
+  show();
+  raise();
+  activateWindow();
+}
+
+int QtDialog::RunModal() {
+  if (ended_) return result_;
+  setWindowModality(Qt::ApplicationModal);
+  exec();
+  return result_;
+}
+
+void* QtDialog::NativeHandle() const {
+  return static_cast<QWidget*>(const_cast<QtDialog*>(this));
+}
+
+void QtDialog::SetText(int id, std::string_view latin1) {
+  QWidget* widget = Control(id);
+  if (widget == nullptr) return;
+  const QSignalBlocker blocker(widget);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(ToQString(latin1));
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    button->setText(ToQString(latin1));
+  } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+    line->setText(ToQString(latin1));
+  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+    edit->setPlainText(ToEditText(latin1));
+    edit->verticalScrollBar()->setValue(0);
+  }
+}
+
+std::string QtDialog::GetText(int id, std::size_t max_chars) const {
+  QWidget* widget = Control(id);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    return Truncated(label->text(), max_chars);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    return Truncated(button->text(), max_chars);
+  } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+    return Truncated(line->text(), max_chars);
+  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+    return Truncated(FromEditText(edit->toPlainText()), max_chars);
+  } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    return Truncated(combo->currentText(), max_chars);
+  }
+  return {};
+}
+
+int QtDialog::AddItem(int id, std::string_view latin1) {
+  QWidget* widget = Control(id);
+  if (widget == nullptr) return -1;
+  const QSignalBlocker blocker(widget);
+  if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    list->addItem(ToQString(latin1));
+    return list->count() - 1;
+  }
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    // Qt selects the first item added; the program's combo boxes do not.
+    const int selected = combo->currentIndex();
+    combo->addItem(ToQString(latin1));
+    if (combo->currentIndex() != selected) combo->setCurrentIndex(selected);
+    return combo->count() - 1;
+  }
+  return -1;
+}
+
+void QtDialog::ResetItems(int id) {
+  QWidget* widget = Control(id);
+  if (widget == nullptr) return;
+  const QSignalBlocker blocker(widget);
+  if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    list->clear();
+  } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    combo->clear();
+  }
+}
+
+int QtDialog::ItemCount(int id) const {
+  QWidget* widget = Control(id);
+  if (auto* list = qobject_cast<QListWidget*>(widget)) return list->count();
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->count();
+  return 0;
+}
+
+int QtDialog::GetSelection(int id) const {
+  QWidget* widget = Control(id);
+  if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    // The current row alone is not a selection: Qt makes the first row
+    // current when the focus enters a list.
+    const QList<QListWidgetItem*> items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->row(items.first());
+  }
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    return combo->currentIndex();
+  }
+  return -1;
+}
+
+void QtDialog::SetSelection(int id, int index) {
+  QWidget* widget = Control(id);
+  if (widget == nullptr) return;
+  const QSignalBlocker blocker(widget);
+  if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    if (index < 0 || index >= list->count()) {
+      list->clearSelection();
+      list->setCurrentRow(-1);
+    } else {
+      list->setCurrentRow(index);
+      list->scrollToItem(list->item(index));
+    }
+  } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    combo->setCurrentIndex(index < combo->count() ? index : -1);
+  }
+}
+
+std::optional<std::string> QtDialog::ItemText(int id, int index) const {
+  QWidget* widget = Control(id);
+  if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    if (index < 0 || index >= list->count()) return std::nullopt;
+    return FromQString(list->item(index)->text());
+  }
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    if (index < 0 || index >= combo->count()) return std::nullopt;
+    return FromQString(combo->itemText(index));
+  }
+  return std::nullopt;
+}
+
+void QtDialog::ShowDropDown(int id, bool show) {
+  if (auto* combo = dynamic_cast<ComboBox*>(Control(id))) {
+    const QSignalBlocker blocker(combo);
+    combo->ShowListQuietly(show);
+  }
+}
+
+bool QtDialog::IsChecked(int id) const {
+  auto* box = qobject_cast<QCheckBox*>(Control(id));
+  return box != nullptr && box->isChecked();
+}
+
+void QtDialog::SetChecked(int id, bool checked) {
+  if (auto* box = qobject_cast<QCheckBox*>(Control(id))) {
+    const QSignalBlocker blocker(box);
+    box->setChecked(checked);
+  }
+}
+
+void QtDialog::SelectAll(int id) {
+  QWidget* widget = Control(id);
+  const QSignalBlocker blocker(widget);
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+    edit->selectAll();
+  } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+    line->selectAll();
+  }
+}
+
+void QtDialog::Copy(int id) {
+  QWidget* widget = Control(id);
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+    edit->copy();
+  } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+    line->copy();
+  }
+}
+
+void QtDialog::End(int result) {
+  if (ended_) return;
+  ended_ = true;
+  result_ = result;
+  if (isVisible()) done(result);
+}
+
+int QtDialog::FocusId() const {
+  for (QWidget* widget = QApplication::focusWidget(); widget != nullptr;
+       widget = widget->parentWidget()) {
+    auto it = ids_.find(widget);
+    if (it != ids_.end()) return it->second;
+    if (widget == this) break;
+  }
+  return 0;
+}
+
+int QtDialog::ShowMessageBox(std::string_view text, std::string_view caption,
+                             MessageBoxStyle style) {
+  QMessageBox box((style & kMbIconExclamation) == kMbIconExclamation
+                      ? QMessageBox::Warning
+                      : QMessageBox::NoIcon,
+                  ToQString(caption), ToQString(text), QMessageBox::Ok, this);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  return kIdOk;
+}
+
+void QtDialog::DrawPicture(const Picture& picture, int x, int y, int width,
+                           int height) {
+  if (painter_ == nullptr) return;
+  painter_->drawImage(QPoint(x, y), ToQImage(picture),
+                      QRect(0, 0, width, height));
+}
+
+void QtDialog::keyPressEvent(QKeyEvent* event) {
+  // Keys no control took: Escape is the cancel command, Enter the focused
+  // push button's, else the default push button's, else 1.
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      event->accept();
+      Notify(kIdCancel, Notification::kClicked);
+      return;
+    case Qt::Key_Enter:
+    case Qt::Key_Return: {
+      event->accept();
+      int id = default_id_ != 0 ? default_id_ : kIdOk;
+      if (qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr) {
+        if (int focused = FocusId(); focused != 0) id = focused;
+      }
+      Notify(id, Notification::kClicked);
+      return;
+    }
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+void QtDialog::closeEvent(QCloseEvent* event) {
+  // The close box and Alt+F4 send the cancel command; the procedure decides.
+  event->ignore();
+  Notify(kIdCancel, Notification::kClicked);
+}
+
+void QtDialog::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  QPainter painter(this);
+  painter_ = &painter;
+  proc_(*this, Message{MessageKind::kPaint});
+  painter_ = nullptr;
+  if (!(template_.style & kCaption) && (template_.style & kModalFrame)) {
+    // A modal frame without a caption bar: the border that no window
+    // manager draws for such a window.
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(QColor(0, 0, 128), 2));
+    painter.drawRect(rect().adjusted(2, 2, -2, -2));
+  }
+}
+
+int RunModalDialog(Window* owner, const DialogTemplate& dialog_template,
+                   DialogProc proc) {
+  QWidget* parent =
+      owner != nullptr ? static_cast<QWidget*>(owner->NativeHandle()) : nullptr;
+  QtDialog dialog(parent, dialog_template, std::move(proc));
+  return dialog.RunModal();
+}
+
+}  // namespace orvalia::platform

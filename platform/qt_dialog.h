@@ -1,0 +1,96 @@
+// The Qt side of a dialog: for the platform's own sources and for tests that
+// drive real widgets. Dialog code never includes this.
+#ifndef ORVALIA_PLATFORM_QT_DIALOG_H_
+#define ORVALIA_PLATFORM_QT_DIALOG_H_
+
+#include <QDialog>
+#include <QFont>
+#include <QString>
+#include <map>
+#include <memory>
+
+#include "platform/dialog.h"
+
+class QPainter;
+
+namespace orvalia::platform {
+
+QString ToQString(std::string_view latin1);
+std::string FromQString(const QString& text);
+
+// The font a template names, and the pixel size of its dialog units.
+QFont DialogFont(const char* name, int points);
+struct DialogUnits {
+  int base_x = 0;  // average character width in pixels
+  int base_y = 0;  // character height in pixels
+  int X(int units) const { return (units * base_x + 2) / 4; }
+  int Y(int units) const { return (units * base_y + 4) / 8; }
+};
+DialogUnits DialogUnitsOf(const QFont& font);
+
+class QtDialog : public QDialog, public Dialog {
+ public:
+  // Builds the controls and sends kInit; the dialog is not yet shown.
+  QtDialog(QWidget* owner, const DialogTemplate& dialog_template,
+           DialogProc proc);
+  ~QtDialog() override;
+
+  // Shows the dialog without its own loop (tests): returns at once.
+  void Open();
+  // Shows it modally and returns the result given to End.
+  int RunModal();
+
+  bool Ended() const { return ended_; }
+  int Result() const { return result_; }
+  QWidget* Control(int id) const;
+  const DialogTemplate& Template() const { return template_; }
+  const DialogUnits& Units() const { return units_; }
+  // Sends a command to the procedure as a control would.
+  void Notify(int id, Notification notification);
+
+  // Dialog
+  void* NativeHandle() const override;
+  void SetText(int id, std::string_view latin1) override;
+  std::string GetText(int id, std::size_t max_chars) const override;
+  int AddItem(int id, std::string_view latin1) override;
+  void ResetItems(int id) override;
+  int ItemCount(int id) const override;
+  int GetSelection(int id) const override;
+  void SetSelection(int id, int index) override;
+  std::optional<std::string> ItemText(int id, int index) const override;
+  void ShowDropDown(int id, bool show) override;
+  bool IsChecked(int id) const override;
+  void SetChecked(int id, bool checked) override;
+  void SelectAll(int id) override;
+  void Copy(int id) override;
+  void End(int result) override;
+  int FocusId() const override;
+  int ShowMessageBox(std::string_view text, std::string_view caption,
+                     MessageBoxStyle style) override;
+  void DrawPicture(const Picture& picture, int x, int y, int width,
+                   int height) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void CreateControl(const ControlTemplate& control);
+  void FocusFirstTabStop();
+
+  DialogTemplate template_;
+  DialogProc proc_;
+  QFont font_;
+  DialogUnits units_;
+  std::map<int, QWidget*> controls_;
+  std::map<QWidget*, int> ids_;
+  int default_id_ = 0;
+  bool ended_ = false;
+  int result_ = 0;
+  QPainter* painter_ = nullptr;
+};
+
+}  // namespace orvalia::platform
+
+#endif  // ORVALIA_PLATFORM_QT_DIALOG_H_

@@ -1,0 +1,85 @@
+#include "resources/shell_resources.h"
+
+#include "scripture/latin1.h"
+
+namespace orvalia::resources {
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlTemplate;
+using platform::MenuItemTemplate;
+namespace p = platform;
+
+constexpr MenuItemTemplate kExitPopup[] = {
+    {0, nullptr, {}},  // separator above the single item
+    {kCmdExit, "&Sair do programa - Alt F4", {}},
+};
+
+constexpr MenuItemTemplate kMenu[] = {
+    {0, "&Sair", kExitPopup},
+    {kCmdSelfHelp, "&Auto Ajuda", {}},
+    {kCmdBible, "&Bíblia"_latin1, {}},
+    {kCmdSearch, "Busca Palavra &Chave", {}},
+    {kCmdProphecies, "Pro&fecias", {}},
+    {kCmdAbout, "Sobre o &Programa ", {}},
+};
+
+constexpr p::StyleFlags kSplashStyle = p::kModalFrame;
+
+constexpr ControlTemplate kSplashWideControls[] = {
+    {p::kIdCancel, ControlKind::kDefPushButton, "CONTINUAR", 11, 140, 200, 22,
+     p::kTabStop},
+    {kIdCreditLine, ControlKind::kStatic, "", 12, 128, 198, 10,
+     p::kAlignCenter},
+};
+
+constexpr ControlTemplate kSplashNarrowControls[] = {
+    {p::kIdCancel, ControlKind::kDefPushButton, "CONTINUAR", 13, 167, 259, 22,
+     p::kTabStop},
+    {kIdCreditLine, ControlKind::kStatic, "", 16, 153, 252, 10,
+     p::kAlignCenter},
+};
+
+// The About box as the program always had it, and below its rule a credit
+// of the Bible text (1028), which the text's licence asks the program to
+// show; the dialog is that much taller.
+constexpr ControlTemplate kAboutControls[] = {
+    {p::kIdCancel, ControlKind::kDefPushButton, "Fechar", 20, 128, 207, 11,
+     p::kTabStop},
+    {kIdCreditLine, ControlKind::kStatic, "", 24, 145, 201, 8,
+     p::kAlignCenter},
+    {-1, ControlKind::kStatic,
+     "Programa de distribuição gratuita. Copie-o e passe-o adiante, sem "
+     "custo e sem alterações. Cópias com o seu distribuidor local."_latin1,
+     105, 4, 142, 53, p::kNoStyle},
+    {-1, ControlKind::kBlackRect, "", 20, 122, 207, 3, p::kNoStyle},
+    {-1, ControlKind::kStatic,
+     "Produzido por:\nEquipe Orvalia\nCaixa Postal 2000\nBrasil",
+     106, 61, 139, 46, p::kNoStyle},
+    {-1, ControlKind::kStatic,
+     "Distribuição: Equipe Orvalia e distribuidores locais"_latin1, 22, 111,
+     205, 8, p::kAlignCenter},
+    {kIdAttribution, ControlKind::kStatic, "", 20, 158, 207, 72,
+     p::kNoStyle},
+};
+
+}  // namespace
+
+std::span<const MenuItemTemplate> MainMenu() { return kMenu; }
+
+const p::DialogTemplate kSplashWide = {
+    nullptr, kSplashWideTemplate, 110, 50, 223, 169, nullptr,
+    "MS Sans Serif", 8, kSplashStyle, kSplashWideControls};
+
+const p::DialogTemplate kSplashNarrow = {
+    nullptr, kSplashNarrowTemplate, 40, 20, 285, 195, nullptr,
+    "MS Sans Serif", 8, kSplashStyle, kSplashNarrowControls};
+
+const p::DialogTemplate kAbout = {
+    "ABOUT", 0, 51, 47, 250, 232,
+    "Orvalia - Versão standard 2G - Distribuição Gratuita"_latin1,
+    "System", 10, p::kCaption | p::kSysMenu | p::kModalFrame,
+    kAboutControls};
+
+}  // namespace orvalia::resources
