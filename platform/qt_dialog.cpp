@@ -3,6 +3,7 @@
 #include "platform/qt_dialog.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextOption>
@@ -40,11 +42,16 @@ std::string FromQString(const QString& text) {
 
 QFont DialogFont(const char* name, int points) {
   // The fonts the templates name do not exist here; one sans-serif family
-  // stands in for all of them at the size the template asks for.
+  // stands in for all of them at the size the template asks for. Screens
+  // 1000 pixels wide or more get large fonts (120 instead of 96 dots an
+  // inch), as such screens were set up: the wide splash layout and its
+  // picture are made for them.
   (void)name;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const bool large = screen != nullptr && screen->geometry().width() >= 1000;
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
-  font.setPointSize(points > 0 ? points : 8);
+  font.setPointSizeF((points > 0 ? points : 8) * (large ? 1.25 : 1.0));
   return font;
 }
 

@@ -59,6 +59,10 @@ class QtMainWindow : public QMainWindow, public MainWindow {
   }
   void Close() override { close(); }
   void ShowMaximized() override {
+    // Without a window manager "maximised" means nothing: take the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      setGeometry(screen->availableGeometry());
+    }
     showMaximized();
     repaint();
   }

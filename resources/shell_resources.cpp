@@ -43,7 +43,7 @@ constexpr ControlTemplate kSplashNarrowControls[] = {
 
 // The About box as the program always had it, and below its rule a credit
 // of the Bible text (1028), which the text's licence asks the program to
-// show; the dialog is that much taller.
+// show; the dialog is 63 units taller.
 constexpr ControlTemplate kAboutControls[] = {
     {p::kIdCancel, ControlKind::kDefPushButton, "Fechar", 20, 128, 207, 11,
      p::kTabStop},
@@ -60,7 +60,7 @@ constexpr ControlTemplate kAboutControls[] = {
     {-1, ControlKind::kStatic,
      "Distribuição: Equipe Orvalia e distribuidores locais"_latin1, 22, 111,
      205, 8, p::kAlignCenter},
-    {kIdAttribution, ControlKind::kStatic, "", 20, 158, 207, 72,
+    {kIdAttribution, ControlKind::kStatic, "", 20, 158, 207, 58,
      p::kNoStyle},
 };
 
@@ -77,7 +77,7 @@ const p::DialogTemplate kSplashNarrow = {
     "MS Sans Serif", 8, kSplashStyle, kSplashNarrowControls};
 
 const p::DialogTemplate kAbout = {
-    "ABOUT", 0, 51, 47, 250, 232,
+    "ABOUT", 0, 51, 47, 250, 220,
     "Orvalia - Versão standard 2G - Distribuição Gratuita"_latin1,
     "System", 10, p::kCaption | p::kSysMenu | p::kModalFrame,
     kAboutControls};
