@@ -3,13 +3,14 @@
 #include "platform/qt_dialog.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -194,8 +195,8 @@ QString FromEditText(QString text) {
 }
 
 std::string Truncated(const QString& text, std::size_t max_chars) {
-  return FromQString(text.left(static_cast<qsizetype>(
-      std::min<std::size_t>(max_chars, static_cast<std::size_t>(text.size())))));
+  return FromQString(text.left(static_cast<qsizetype>(std::min<std::size_t>(
+      max_chars, static_cast<std::size_t>(text.size())))));
 }
 
 }  // namespace
@@ -205,8 +206,7 @@ QtDialog::QtDialog(QWidget* owner, const DialogTemplate& dialog_template,
     : QDialog(owner),
       template_(dialog_template),
       proc_(std::move(proc)),
-      font_(DialogFont(dialog_template.font_name,
-                       dialog_template.font_points)),
+      font_(DialogFont(dialog_template.font_name, dialog_template.font_points)),
       units_(DialogUnitsOf(font_)) {
   setFont(font_);
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
@@ -250,6 +250,12 @@ QtDialog::QtDialog(QWidget* owner, const DialogTemplate& dialog_template,
 QtDialog::~QtDialog() {
   ended_ = true;  // nothing notifies while the widgets go
   proc_(*this, Message{MessageKind::kDestroy});
+  // The controls go now, while this is still a QtDialog: hiding them later,
+  // in the base class's destructor, would close a combo box's list and call
+  // back into a half-destroyed dialog.
+  hide();
+  controls_.clear();
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void QtDialog::CreateControl(const ControlTemplate& control) {
@@ -584,11 +590,16 @@ void QtDialog::SelectAll(int id) {
 
 void QtDialog::Copy(int id) {
   QWidget* widget = Control(id);
+  QString selection;
   if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
-    edit->copy();
+    // The editor's own copy also offers rich-text forms; the program's text
+    // is plain, and so is what it puts on the clipboard.
+    selection = edit->textCursor().selectedText();
+    selection.replace(QChar::ParagraphSeparator, u'\n');
   } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-    line->copy();
+    selection = line->selectedText();
   }
+  if (!selection.isEmpty()) QGuiApplication::clipboard()->setText(selection);
 }
 
 void QtDialog::End(int result) {
