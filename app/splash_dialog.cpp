@@ -1,6 +1,5 @@
 #include "app/splash_dialog.h"
 
-#include "about_attribution.h"  // generated from the Bible text's metadata
 #include "resources/pictures.h"
 #include "resources/shell_resources.h"
 #include "scripture/latin1.h"
@@ -48,7 +47,9 @@ bool PictureDialogProc(platform::Dialog& dialog,
 
 }  // namespace
 
-const char* CreditLine() { return "Texto bíblico: Bíblia Livre (BLIVRE)"_latin1; }
+const char* CreditLine() {
+  return "Texto bíblico: Bíblia Livre (BLIVRE)"_latin1;
+}
 
 const platform::DialogTemplate& SplashTemplateFor(int screen_width) {
   return screen_width >= 1000 ? resources::kSplashWide
@@ -62,9 +63,6 @@ bool SplashDialogProc(platform::Dialog& dialog,
 
 bool AboutDialogProc(platform::Dialog& dialog,
                      const platform::Message& message) {
-  if (message.kind == MessageKind::kInit) {
-    dialog.SetText(resources::kIdAttribution, kScriptureAttribution);
-  }
   return PictureDialogProc(dialog, message, kAboutPicture);
 }
 

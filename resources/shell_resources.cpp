@@ -41,45 +41,65 @@ constexpr ControlTemplate kSplashNarrowControls[] = {
      p::kAlignCenter},
 };
 
-// The About box as the program always had it, and below its rule a credit
-// of the Bible text (1028), which the text's licence asks the program to
-// show; the dialog is 63 units taller.
+// The About box. Beside the producer it credits the Bible text with its
+// source, authors and licence, as the text's licence asks.
 constexpr ControlTemplate kAboutControls[] = {
     {p::kIdCancel, ControlKind::kDefPushButton, "Fechar", 20, 128, 207, 11,
      p::kTabStop},
-    {kIdCreditLine, ControlKind::kStatic, "", 24, 145, 201, 8,
-     p::kAlignCenter},
+    {kIdCreditLine, ControlKind::kStatic, "", 24, 145, 201, 8, p::kAlignCenter},
     {-1, ControlKind::kStatic,
      "Programa de distribuição gratuita. Copie-o e passe-o adiante, sem "
      "custo e sem alterações. Cópias com o seu distribuidor local."_latin1,
      105, 4, 142, 53, p::kNoStyle},
     {-1, ControlKind::kBlackRect, "", 20, 122, 207, 3, p::kNoStyle},
     {-1, ControlKind::kStatic,
-     "Produzido por:\nEquipe Orvalia\nCaixa Postal 2000\nBrasil",
+     "Produzido por: Equipe Orvalia.\nTexto bíblico: Bíblia Livre (BLIVRE), "
+     "© Diego Santos, Mario Sérgio e Marco Teles; licença CC BY 3.0 Brasil."_latin1,
      106, 61, 139, 46, p::kNoStyle},
     {-1, ControlKind::kStatic,
      "Distribuição: Equipe Orvalia e distribuidores locais"_latin1, 22, 111,
      205, 8, p::kAlignCenter},
-    {kIdAttribution, ControlKind::kStatic, "", 20, 158, 207, 58,
-     p::kNoStyle},
 };
 
 }  // namespace
 
 std::span<const MenuItemTemplate> MainMenu() { return kMenu; }
 
-const p::DialogTemplate kSplashWide = {
-    nullptr, kSplashWideTemplate, 110, 50, 223, 169, nullptr,
-    "MS Sans Serif", 8, kSplashStyle, kSplashWideControls};
+const p::DialogTemplate kSplashWide = {nullptr,
+                                       kSplashWideTemplate,
+                                       110,
+                                       50,
+                                       223,
+                                       169,
+                                       nullptr,
+                                       "MS Sans Serif",
+                                       8,
+                                       kSplashStyle,
+                                       kSplashWideControls};
 
-const p::DialogTemplate kSplashNarrow = {
-    nullptr, kSplashNarrowTemplate, 40, 20, 285, 195, nullptr,
-    "MS Sans Serif", 8, kSplashStyle, kSplashNarrowControls};
+const p::DialogTemplate kSplashNarrow = {nullptr,
+                                         kSplashNarrowTemplate,
+                                         40,
+                                         20,
+                                         285,
+                                         195,
+                                         nullptr,
+                                         "MS Sans Serif",
+                                         8,
+                                         kSplashStyle,
+                                         kSplashNarrowControls};
 
 const p::DialogTemplate kAbout = {
-    "ABOUT", 0, 51, 47, 250, 220,
+    "ABOUT",
+    0,
+    51,
+    47,
+    250,
+    157,
     "Orvalia - Versão standard 2G - Distribuição Gratuita"_latin1,
-    "System", 10, p::kCaption | p::kSysMenu | p::kModalFrame,
+    "System",
+    10,
+    p::kCaption | p::kSysMenu | p::kModalFrame,
     kAboutControls};
 
 }  // namespace orvalia::resources

@@ -23,7 +23,6 @@ inline constexpr int kSplashNarrowTemplate = 640;   // narrower screens
 
 // Controls of the splash and About dialogs.
 inline constexpr int kIdCreditLine = 1027;      // static, set at init
-inline constexpr int kIdAttribution = 1028;     // About: scripture credit
 
 std::span<const platform::MenuItemTemplate> MainMenu();
 

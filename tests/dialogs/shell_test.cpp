@@ -1,5 +1,7 @@
 // The shell: the main window and its menu, the splash dialog and the About
 // box, start-up to exit.
+#include "app/shell.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,11 +14,10 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 
 #include "app/program_state.h"
-#include "app/shell.h"
 #include "app/splash_dialog.h"
 #include "platform/qt_dialog.h"
 #include "resources/pictures.h"
@@ -108,24 +109,28 @@ TEST_F(PictureDialogTest, EnterEscapeAndTheButtonEachEndTheSplash) {
   }
 }
 
-TEST_F(PictureDialogTest, AboutShowsItsPictureCreditsAndTheBibleTextsAttribution) {
+TEST_F(PictureDialogTest,
+       AboutShowsItsPictureCreditsAndTheBibleTextsSourceAuthorsAndLicence) {
   auto dialog = Open(resources::kAbout, &AboutDialogProc);
   EXPECT_EQ(dialog->windowTitle(),
-            QString::fromUtf8("Orvalia - Versão standard 2G - Distribuição Gratuita"));
+            QString::fromUtf8(
+                "Orvalia - Versão standard 2G - Distribuição Gratuita"));
   EXPECT_EQ(dialog->GetText(resources::kIdCreditLine, 127), CreditLine());
-  const QString attribution = QString::fromLatin1(
-      dialog->GetText(resources::kIdAttribution, 1000));
-  EXPECT_TRUE(attribution.startsWith(QString::fromUtf8(
-      "Todas as Escrituras em português citadas são da Bíblia Livre (BLIVRE)")))
-      << attribution.toStdString();
-  EXPECT_TRUE(attribution.contains(QString::fromUtf8("Copyright ©")));
-  EXPECT_TRUE(attribution.contains("Atribuição 3.0 Brasil"));
+  // The Bible text's credit: source, authors and licence.
+  QString credits;
+  for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+    credits += label->text() + '\n';
+  }
+  for (const char* part : {"Bíblia Livre (BLIVRE)", "Diego Santos",
+                           "Mario Sérgio", "Marco Teles", "CC BY 3.0 Brasil"}) {
+    EXPECT_TRUE(credits.contains(QString::fromUtf8(part))) << part;
+  }
   EXPECT_EQ(dialog->GetText(2, 127), "Fechar");
 
   const QImage shot = dialog->grab().toImage();
   const platform::Picture& picture = resources::GetBitmap(114);
-  for (const QPoint at : {QPoint(0, 0), QPoint(86, 30), QPoint(60, 80),
-                          QPoint(172, 133)}) {
+  for (const QPoint at :
+       {QPoint(0, 0), QPoint(86, 30), QPoint(60, 80), QPoint(172, 133)}) {
     EXPECT_EQ(QColor(shot.pixel(10 + at.x(), 10 + at.y())),
               PictureColour(picture, at.x(), at.y()))
         << at.x() << "," << at.y();
@@ -167,7 +172,8 @@ TEST(MainWindowTest, CaptionAndMenuAreThoseOfTheProgram) {
   platform::Application application(argc, nullptr);
   ProgramState state;
   platform::MainWindow& window = application.CreateMainWindow(
-      {MainWindowCaption(), resources::MainMenu(), &resources::GetProgramIcon()},
+      {MainWindowCaption(), resources::MainMenu(),
+       &resources::GetProgramIcon()},
       [&state](platform::MainWindow& w, const platform::WindowMessage& m) {
         MainWindowProc(w, m, state);
       });
@@ -210,8 +216,9 @@ TEST(MainWindowTest, Command107OpensTheAboutBox) {
     QTest::keyClick(dialog, Qt::Key_Escape);
   });
   QtWindow(window)->menuBar()->actions()[5]->trigger();
-  EXPECT_EQ(opened, QString::fromUtf8(
-                        "Orvalia - Versão standard 2G - Distribuição Gratuita"));
+  EXPECT_EQ(opened,
+            QString::fromUtf8(
+                "Orvalia - Versão standard 2G - Distribuição Gratuita"));
   window.Close();
 }
 
