@@ -1,14 +1,31 @@
 #include "app/menu_dialogs.h"
 
 #include "app/splash_dialog.h"
+#include "prophecies/prophecies_dialog.h"
+#include "reader/reader_dialog.h"
 #include "resources/shell_resources.h"
+#include "search/search_dialog.h"
 #include "selfhelp/selfhelp_dialog.h"
 
 namespace orvalia {
 namespace {
 
+void RunReader(platform::Window& owner, ProgramState& state) {
+  ReaderState reader{state.testament_files, state.chapter_text};
+  RunReaderDialog(&owner, reader);
+}
+
 void RunSelfHelp(platform::Window& owner, ProgramState& state) {
   RunSelfHelpDialog(&owner, state.testament_files, state.chapter_text);
+}
+
+void RunProphecies(platform::Window& owner, ProgramState& state) {
+  RunProphecyDialog(&owner, state.testament_files, state.chapter_text,
+                    state.fulfilment_text);
+}
+
+void RunSearch(platform::Window& owner, ProgramState& state) {
+  RunSearchDialog(&owner, state.search_engine);
 }
 
 }  // namespace
@@ -16,7 +33,10 @@ void RunSelfHelp(platform::Window& owner, ProgramState& state) {
 std::span<const MenuDialog> MenuDialogs() {
   static constexpr MenuDialog kDialogs[] = {
       {resources::kCmdAbout, &RunAboutDialog},
+      {resources::kCmdBible, &RunReader},
       {resources::kCmdSelfHelp, &RunSelfHelp},
+      {resources::kCmdProphecies, &RunProphecies},
+      {resources::kCmdSearch, &RunSearch},
   };
   return kDialogs;
 }

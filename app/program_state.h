@@ -5,6 +5,8 @@
 #define ORVALIA_APP_PROGRAM_STATE_H_
 
 #include "scripture/chapter_text.h"
+#include "search/search_config.h"
+#include "search/search_engine.h"
 
 namespace orvalia {
 
@@ -16,6 +18,9 @@ struct ProgramState {
   ChapterTextBuffer chapter_text{};
   // The fulfilment chapter of the prophecies browser.
   ChapterTextBuffer fulfilment_text{};
+  // The keyword search's terms, stream positions and hits: kept from one
+  // opening of the search to the next so that a search can be continued.
+  SearchEngine search_engine{ProgramSearchConfig()};
 };
 
 }  // namespace orvalia
