@@ -387,6 +387,9 @@ void QtDialog::CreateControl(const ControlTemplate& control) {
     widget->setGeometry(rect.x(), rect.y(), rect.width(), closed);
     const int item = QFontMetrics(font_).height() + 2;
     combo->setMaxVisibleItems(std::max(1, (rect.height() - closed) / item));
+    // A list below the box, of the height above: some styles would open
+    // every item over the box instead, past the dialog's edge.
+    combo->setStyleSheet("QComboBox { combobox-popup: 0; }");
   }
   switch (control.kind) {
     case ControlKind::kStatic:

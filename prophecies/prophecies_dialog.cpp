@@ -68,12 +68,10 @@ bool ProphecyDialogProc(platform::Dialog& dialog,
           CopyToClipboard(dialog, kFulfilmentText);
           return false;
         case kPrintProphecy:
-          PrintText(dialog, BufferText(state.prophecy_text),
-                    /*with_heading=*/false);
+          PrintText(dialog, kProphecyText, /*with_heading=*/false);
           return false;
         case kPrintFulfilment:
-          PrintText(dialog, BufferText(state.fulfilment_text),
-                    /*with_heading=*/false);
+          PrintText(dialog, kFulfilmentText, /*with_heading=*/false);
           return false;
         case kClose:
           CloseTestamentFiles(state.files);

@@ -118,10 +118,9 @@ bool SelfHelpDialogProc(platform::Dialog& dialog,
           CopyToClipboard(dialog, kTextView);
           return false;
         case kPrint:
-          // The buffer, not the view: after a topic-box command with nothing
-          // selected they differ, and the buffer is what prints.
-          PrintText(dialog, BufferText(state.chapter_text),
-                    /*with_heading=*/false);
+          // What the view shows: after a topic-box command with nothing
+          // selected the buffer is empty while the view keeps its text.
+          PrintText(dialog, kTextView, /*with_heading=*/false);
           return false;
         case kClose:
           CloseTestamentFiles(state.files);

@@ -240,8 +240,8 @@ TEST_F(SelfHelpDialogTest, TheInvitationShowsAtOnceWithAnEmptyTopicBox) {
 }
 
 // With nothing selected in the topic box, a command from it clears the
-// buffer but not the view: Copy still copies what shows, Print finds nothing.
-TEST_F(SelfHelpDialogTest, PrintTakesTheBufferAndCopyTheView) {
+// buffer but not the view: Print and Copy both take what the view shows.
+TEST_F(SelfHelpDialogTest, PrintAndCopyTakeWhatTheViewShows) {
   ShowTopic(kPromisesButton, 7);
   const std::string chapter = Text(kTextView);
   {
@@ -266,7 +266,7 @@ TEST_F(SelfHelpDialogTest, PrintTakesTheBufferAndCopyTheView) {
     QApplication::clipboard()->clear();
     Click(kPrint);
     Click(kCopy);
-    EXPECT_EQ(printer.jobs_started(), 0);
+    EXPECT_EQ(printer.Texts(), BreakIntoDisplayLines(invitation));
     const QPlainTextEdit* view =
         qobject_cast<QPlainTextEdit*>(dialog_->Control(kTextView));
     EXPECT_EQ(QApplication::clipboard()->text(), view->toPlainText());
