@@ -62,8 +62,8 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
-  const char* name;  // resource name ("BIBLIA"), nullptr when numbered
-  int number;        // resource number (1024), 0 when named
+  const char* name;         // resource name ("BIBLIA"), nullptr when numbered
+  int number;               // resource number (1024), 0 when named
   int x, y, width, height;  // relative to the owner's client area
   const char* caption;      // Latin-1; nullptr: no caption bar
   const char* font_name;    // "System", "MS Sans Serif"
@@ -161,13 +161,24 @@ class Dialog : public Window {
   // area), cut to width x height.
   virtual void DrawPicture(const Picture& picture, int x, int y, int width,
                            int height) = 0;
-
 };
 
 // Runs the dialog modally, owned by `owner` (nullptr: no owner), and returns
 // the result given to End.
 int RunModalDialog(Window* owner, const DialogTemplate& dialog_template,
                    DialogProc proc);
+
+// The same for a procedure that takes the program state it works on as a
+// third argument.
+template <typename State>
+int RunModalDialog(Window* owner, const DialogTemplate& dialog_template,
+                   bool (*proc)(Dialog&, const Message&, State&),
+                   State& state) {
+  return RunModalDialog(owner, dialog_template,
+                        [proc, &state](Dialog& dialog, const Message& message) {
+                          return proc(dialog, message, state);
+                        });
+}
 
 }  // namespace orvalia::platform
 

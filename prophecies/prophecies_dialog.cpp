@@ -89,11 +89,7 @@ void RunProphecyDialog(platform::Window* owner, TestamentFiles& files,
                        ChapterTextBuffer& chapter_text,
                        ChapterTextBuffer& fulfilment_text) {
   ProphecyState state{files, chapter_text, fulfilment_text};
-  platform::RunModalDialog(
-      owner, kTemplate,
-      [&state](platform::Dialog& dialog, const platform::Message& message) {
-        return ProphecyDialogProc(dialog, message, state);
-      });
+  platform::RunModalDialog(owner, kTemplate, &ProphecyDialogProc, state);
 }
 
 }  // namespace orvalia

@@ -111,11 +111,7 @@ bool ReaderDialogProc(platform::Dialog& dialog,
 }
 
 void RunReaderDialog(platform::Window* owner, ReaderState& state) {
-  platform::RunModalDialog(
-      owner, kTemplate,
-      [&state](platform::Dialog& dialog, const platform::Message& message) {
-        return ReaderDialogProc(dialog, message, state);
-      });
+  platform::RunModalDialog(owner, kTemplate, &ReaderDialogProc, state);
 }
 
 }  // namespace orvalia

@@ -137,11 +137,7 @@ bool SelfHelpDialogProc(platform::Dialog& dialog,
 void RunSelfHelpDialog(platform::Window* owner, TestamentFiles& files,
                        ChapterTextBuffer& chapter_text) {
   SelfHelpState state{files, chapter_text};
-  platform::RunModalDialog(
-      owner, kTemplate,
-      [&state](platform::Dialog& dialog, const platform::Message& message) {
-        return SelfHelpDialogProc(dialog, message, state);
-      });
+  platform::RunModalDialog(owner, kTemplate, &SelfHelpDialogProc, state);
 }
 
 }  // namespace orvalia
