@@ -1,6 +1,6 @@
 // The pictures are drawn here, pixel by pixel, in the sixteen classic
 // colours: a dawn over dewy hills for the splash, an open book for the About
-// box, a dew drop for the icon and an hourglass for the busy cursor.
+// box, a dew drop for the icon and a clock for the busy cursor.
 #include "resources/pictures.h"
 
 #include <algorithm>
@@ -278,25 +278,54 @@ Picture DrawIcon() {
   return picture;
 }
 
-// Cursor 500 + frame: an hourglass whose sand runs down over eleven frames;
-// colour 0 is transparent.
-Picture DrawHourglass(int frame) {
-  Canvas canvas(32, 32, kBlack);
-  canvas.FillRect(6, 2, 26, 5, kMaroon);
-  canvas.FillRect(6, 27, 26, 30, kMaroon);
-  for (int y = 5; y < 27; ++y) {
-    const int from_waist = y < 16 ? 15 - y : y - 16;
-    const int half = 1 + from_waist * 8 / 10;
-    canvas.FillRect(16 - half - 1, y, 16 + half + 1, y + 1, kGrey);
-    canvas.FillRect(16 - half, y, 16 + half, y + 1, kWhite);
-    const bool sand = y < 16 ? y >= 6 + frame : y >= 26 - frame;
-    if (sand) canvas.FillRect(16 - half, y, 16 + half, y + 1, kOlive);
+// Cursor 500 + frame: a clock face with a tick at every hour whose one hand
+// points at one o'clock in frame 0 and one hour later in each frame after,
+// to eleven o'clock in frame 10. Black and white only, as a monochrome
+// cursor is; kMagenta stands for the transparent surround. The hot spot is
+// the top-left corner.
+Picture DrawClock(int frame) {
+  constexpr int kSize = 32;
+  constexpr double kCentre = kSize / 2.0;
+  constexpr double kRim = 15.5;         // outer edge of the black rim
+  constexpr double kFace = 13.8;        // edge of the white face
+  constexpr double kTick = 10.6;        // hour ticks run from here to the rim
+  constexpr double kQuarterTick = 8.6;  // longer at 12, 3, 6 and 9
+  constexpr double kHand = 9.5;
+  constexpr double kHandHalfWidth = 1.1;
+  constexpr double kHub = 2.0;
+  constexpr double kHour = kPi / 6;
+  const double hand_x = std::sin((frame + 1) * kHour);
+  const double hand_y = -std::cos((frame + 1) * kHour);
+
+  Canvas canvas(kSize, kSize, kMagenta);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const double dx = x + 0.5 - kCentre;
+      const double dy = y + 0.5 - kCentre;
+      const double r = std::hypot(dx, dy);
+      if (r > kRim) continue;
+      if (r > kFace) {
+        canvas.Set(x, y, kBlack);
+        continue;
+      }
+      // Clockwise from twelve o'clock, as the hand goes.
+      const double angle = std::atan2(dx, -dy);
+      const double hour = std::round(angle / kHour);
+      const double off_hour = std::abs(angle - hour * kHour) * r;
+      const bool quarter = static_cast<int>(hour + 12) % 3 == 0;
+      const bool tick = quarter ? r >= kQuarterTick && off_hour <= 1.0
+                                : r >= kTick && off_hour <= 0.6;
+      const double along = dx * hand_x + dy * hand_y;
+      const double across = std::abs(dx * hand_y - dy * hand_x);
+      const bool hand =
+          along >= 0 && along <= kHand && across <= kHandHalfWidth;
+      canvas.Set(x, y, tick || hand || r <= kHub ? kBlack : kWhite);
+    }
   }
-  if (frame < 10) canvas.FillRect(15, 16, 17, 26 - frame, kOlive);
   Picture picture = std::move(canvas.picture());
-  picture.palette[kBlack] = 0x00000000;
-  picture.hot_x = 16;
-  picture.hot_y = 16;
+  picture.palette[kMagenta] = 0x00000000;
+  picture.hot_x = 0;
+  picture.hot_y = 0;
   return picture;
 }
 
@@ -323,7 +352,7 @@ const platform::Picture& GetBusyCursor(int id) {
       frames = [] {
         std::array<Picture, kLastBusyCursor - kFirstBusyCursor + 1> all;
         for (std::size_t i = 0; i < all.size(); ++i) {
-          all[i] = DrawHourglass(static_cast<int>(i));
+          all[i] = DrawClock(static_cast<int>(i));
         }
         return all;
       }();

@@ -17,7 +17,8 @@ inline constexpr int kLastBusyCursor = 510;
 // Bitmap 126 or 114; any other number gives an empty picture.
 const platform::Picture& GetBitmap(int id);
 const platform::Picture& GetProgramIcon();
-// Cursor 500 to 510 (an hourglass running out); any other number gives 500.
+// Cursor 500 to 510 (a clock whose hand goes from one o'clock to eleven);
+// any other number gives 500.
 const platform::Picture& GetBusyCursor(int id);
 
 }  // namespace orvalia::resources

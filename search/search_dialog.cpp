@@ -156,11 +156,7 @@ bool SearchDialogProc(platform::Dialog& dialog,
 }
 
 void RunSearchDialog(platform::Window* owner, SearchEngine& engine) {
-  platform::RunModalDialog(
-      owner, kTemplate,
-      [&engine](platform::Dialog& dialog, const platform::Message& message) {
-        return SearchDialogProc(dialog, message, engine);
-      });
+  platform::RunModalDialog(owner, kTemplate, &SearchDialogProc, engine);
 }
 
 }  // namespace orvalia

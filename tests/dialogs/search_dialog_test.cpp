@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -408,6 +410,46 @@ TEST_F(SearchDialogTest, EscapeClosesAndAReopenedDialogSearchesFromTheStart) {
   TypeTerm("a");
   Click(kSearchOld);
   EXPECT_EQ(Listed(), Headings(first));
+}
+
+// The frames themselves: a round clock face, black on white, with a tick at
+// every hour and one hand that points at one o'clock in 500 and one hour
+// later in each following frame.
+TEST(BusyCursorTest, FramesAreAClockWhoseHandMovesOneHourAFrame) {
+  constexpr std::uint32_t kBlack = 0xFF000000;
+  constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+  constexpr double kHour = 3.14159265358979323846 / 6;
+  // Colour of the pixel under the point at `radius` from the face's centre
+  // in the direction of `hours` on the dial.
+  auto at = [&](const platform::Picture& p, double hours, double radius) {
+    const int x =
+        static_cast<int>(std::floor(16 + radius * std::sin(hours * kHour)));
+    const int y =
+        static_cast<int>(std::floor(16 - radius * std::cos(hours * kHour)));
+    return p.palette[p.At(x, y)];
+  };
+  for (int frame = 500; frame <= 510; ++frame) {
+    const platform::Picture& cursor = resources::GetBusyCursor(frame);
+    ASSERT_EQ(cursor.width, 32);
+    ASSERT_EQ(cursor.height, 32);
+    EXPECT_EQ(cursor.hot_x, 0);
+    EXPECT_EQ(cursor.hot_y, 0);
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        const std::uint32_t colour = cursor.palette[cursor.At(x, y)];
+        ASSERT_TRUE(colour == kBlack || colour == kWhite || colour >> 24 == 0)
+            << frame << " " << x << "," << y;
+      }
+    }
+    EXPECT_EQ(cursor.palette[cursor.At(0, 0)] >> 24, 0u) << frame;
+    EXPECT_EQ(cursor.palette[cursor.At(31, 31)] >> 24, 0u) << frame;
+    for (int hour = 1; hour <= 12; ++hour) {
+      EXPECT_EQ(at(cursor, hour, 6) == kBlack, hour == frame - 499)
+          << frame << " hand at " << hour;
+      EXPECT_EQ(at(cursor, hour, 12.5), kBlack) << frame << " tick " << hour;
+      EXPECT_EQ(at(cursor, hour + 0.5, 12.5), kWhite) << frame << " " << hour;
+    }
+  }
 }
 
 class SearchDialogMissingFileTest : public SearchDialogTest {
