@@ -32,6 +32,7 @@
 #include "search/fold_for_search.h"
 #include "search/results_file.h"
 #include "search/search_config.h"
+#include "tests/support/message_box_answerer.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {
@@ -106,35 +107,7 @@ std::string Bracketed(std::string line, const std::string& term) {
   return line;
 }
 
-// Answers every message box that comes up while it lives, keeping its text
-// and caption. The search runs inside a button's click, so the box can only
-// be answered from a timer.
-class MessageBoxAnswerer {
- public:
-  struct Box {
-    std::string text;
-    std::string caption;
-    QMessageBox::Icon icon;
-  };
-
-  MessageBoxAnswerer() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      boxes_.push_back({platform::FromQString(box->text()),
-                        platform::FromQString(box->windowTitle()),
-                        box->icon()});
-      box->accept();
-    });
-    timer_.start(5);
-  }
-
-  const std::vector<Box>& boxes() const { return boxes_; }
-
- private:
-  QTimer timer_;
-  std::vector<Box> boxes_;
-};
+using testing::MessageBoxAnswerer;
 
 class SearchDialogTest : public ::testing::Test {
  protected:
