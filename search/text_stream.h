@@ -1,4 +1,4 @@
-// Files read and written as DOS-style text streams, as the data files are:
+// Files read and written as text streams in the data files' convention:
 // a CR LF pair is one newline, a Ctrl-Z byte ends the input, and positions
 // are still raw byte offsets in the file (a CR LF pair counts two). Linux
 // streams do none of this, so it is done here by hand.
