@@ -45,7 +45,8 @@ TEST(CopyToClipboard, PutsTheWholeViewOnTheClipboardAndLeavesItSelected) {
   expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   const QMimeData* copied = QApplication::clipboard()->mimeData();
   ASSERT_NE(copied, nullptr);
-  EXPECT_TRUE(copied->hasText());
+  EXPECT_EQ(copied->formats(), QStringList{QStringLiteral("text/plain")})
+      << "plain text only, no rich-text forms";
   EXPECT_EQ(copied->text(), expected);
 
   auto* view = qobject_cast<QPlainTextEdit*>(dialog.Control(1001));
