@@ -45,9 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::string folded = zero_terminated;
   orvalia::FoldForSearch(folded.data());
   Check(std::strlen(folded.c_str()) == length);
-  std::string copied(length, '\0');
-  orvalia::FoldCopyForSearch(zero_terminated, copied.data());
-  Check(copied == folded.substr(0, length));
+  // The search's hot loop folds through a table; it must agree byte for
+  // byte with the routine.
+  const orvalia::SearchFoldTable& table = orvalia::GetSearchFoldTable();
+  for (std::size_t i = 0; i < length; ++i) {
+    Check(table[static_cast<unsigned char>(zero_terminated[i])] == folded[i]);
+  }
 
   std::string area;
   const std::string_view replaced = orvalia::ReplaceAll(text, find, repl, area);
