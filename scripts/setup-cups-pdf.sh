@@ -19,21 +19,8 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 
-missing=""
-for package in cups cups-client printer-driver-cups-pdf poppler-utils \
-               fonts-dejavu-core; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null |
-       grep -q "install ok installed"; then
-    missing="$missing $package"
-  fi
-done
-if [ -n "$missing" ]; then
-  echo "setup-cups-pdf: installing$missing"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  # shellcheck disable=SC2086  # one word per package
-  apt-get install -y -qq --no-install-recommends $missing
-fi
+"$(dirname "$0")/ensure-packages" cups cups-client printer-driver-cups-pdf \
+  poppler-utils fonts-dejavu-core
 
 scheduler_running() { lpstat -r 2>/dev/null | grep -q "is running"; }
 
