@@ -24,9 +24,10 @@ int main(int argc, char** argv) {
     }
   }
   // Whole-pixel scaling keeps the drawing's crisp edges where it can.
-  const QImage scaled = image.scaled(
-      size, size, Qt::IgnoreAspectRatio,
-      size % icon.width == 0 ? Qt::FastTransformation : Qt::SmoothTransformation);
+  const QImage scaled =
+      image.scaled(size, size, Qt::IgnoreAspectRatio,
+                   size % icon.width == 0 ? Qt::FastTransformation
+                                          : Qt::SmoothTransformation);
   if (!scaled.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
     std::fprintf(stderr, "orvalia-export-icon: cannot write %s\n", argv[2]);
     return 1;

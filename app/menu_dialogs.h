@@ -11,8 +11,7 @@ namespace orvalia {
 
 // Runs one dialog modally, owned by `owner`, and returns when it has ended
 // (its result is not used).
-using MenuDialogRunner = void (*)(platform::Window& owner,
-                                  ProgramState& state);
+using MenuDialogRunner = void (*)(platform::Window& owner, ProgramState& state);
 
 struct MenuDialog {
   int command;

@@ -1,13 +1,13 @@
 // The caption file reader on any file contents: always one caption per
 // chapter, none longer than the limit.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "scripture/chapter_list.h"
 

@@ -94,7 +94,8 @@ class QtMainWindow : public QMainWindow, public MainWindow {
       }
       const QString text = ToQString(item.text);
       if (item.command == 0) {
-        QMenu* popup = menu != nullptr ? menu->addMenu(text) : bar->addMenu(text);
+        QMenu* popup =
+            menu != nullptr ? menu->addMenu(text) : bar->addMenu(text);
         AddItems(bar, popup, item.popup);
         continue;
       }

@@ -89,8 +89,8 @@ class Canvas {
       Disc(cx, cy, r + grow, colour);
       for (int y = static_cast<int>(tip - grow); y < cy; ++y) {
         const double t = (y + 0.5 - (tip - grow)) / (cy - (tip - grow));
-        const double half = (r + grow) * std::sqrt(std::clamp(t, 0.0, 1.0)) *
-                            0.95;
+        const double half =
+            (r + grow) * std::sqrt(std::clamp(t, 0.0, 1.0)) * 0.95;
         for (int x = static_cast<int>(cx - half); x <= cx + half; ++x) {
           Set(x, y, colour);
         }
@@ -156,13 +156,20 @@ class Canvas {
     static constexpr GlyphRows kV = {"#   #", "#   #", "#   #", "#   #",
                                      "#   #", " # # ", "  #  "};
     switch (c) {
-      case 'A': return &kA;
-      case 'I': return &kI;
-      case 'L': return &kL;
-      case 'O': return &kO;
-      case 'R': return &kR;
-      case 'V': return &kV;
-      default: return nullptr;
+      case 'A':
+        return &kA;
+      case 'I':
+        return &kI;
+      case 'L':
+        return &kL;
+      case 'O':
+        return &kO;
+      case 'R':
+        return &kR;
+      case 'V':
+        return &kV;
+      default:
+        return nullptr;
     }
   }
 
@@ -192,8 +199,7 @@ Picture DrawSplash() {
     for (int y = far_top; y < kHeight; ++y) {
       canvas.Blend(x, y, kTeal, kGreen, std::min(1.0, (y - far_top) / 30.0));
     }
-    const int near_top =
-        static_cast<int>(168 + 12 * std::sin(x / 52.0 + 2.2));
+    const int near_top = static_cast<int>(168 + 12 * std::sin(x / 52.0 + 2.2));
     for (int y = near_top; y < kHeight; ++y) {
       canvas.Blend(x, y, kLime, kGreen, std::min(1.0, (y - near_top) / 14.0));
     }
@@ -336,9 +342,12 @@ const platform::Picture& GetBitmap(int id) {
   static const Picture about = DrawAbout();
   static const Picture none;
   switch (id) {
-    case kSplashBitmap: return splash;
-    case kAboutBitmap: return about;
-    default: return none;
+    case kSplashBitmap:
+      return splash;
+    case kAboutBitmap:
+      return about;
+    default:
+      return none;
   }
 }
 

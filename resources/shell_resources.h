@@ -18,11 +18,11 @@ inline constexpr int kCmdAbout = 107;
 inline constexpr int kCmdSearch = 108;
 inline constexpr int kCmdProphecies = 109;
 
-inline constexpr int kSplashWideTemplate = 1024;    // screens >= 1000 px
-inline constexpr int kSplashNarrowTemplate = 640;   // narrower screens
+inline constexpr int kSplashWideTemplate = 1024;   // screens >= 1000 px
+inline constexpr int kSplashNarrowTemplate = 640;  // narrower screens
 
 // Controls of the splash and About dialogs.
-inline constexpr int kIdCreditLine = 1027;      // static, set at init
+inline constexpr int kIdCreditLine = 1027;  // static, set at init
 
 std::span<const platform::MenuItemTemplate> MainMenu();
 

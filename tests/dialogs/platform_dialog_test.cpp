@@ -41,12 +41,10 @@ constexpr ControlTemplate kControls[] = {
      kMultiLine | kReadOnly | kBorder | kVScroll | kTabStop},
     {-1, ControlKind::kStatic, "Texto :", 7, 54, 23, 8, kNoStyle},
     {kLabel, ControlKind::kStatic, "", 31, 54, 170, 8, kNoStyle},
-    {kCombo, ControlKind::kComboBox, "", 6, 15, 122, 142,
-     kVScroll | kTabStop},
+    {kCombo, ControlKind::kComboBox, "", 6, 15, 122, 142, kVScroll | kTabStop},
     {kButton, ControlKind::kPushButton, "&Imprimir Texto", 132, 35, 100, 15,
      kTabStop},
-    {kCheck, ControlKind::kCheckBox, "Busca exata", 240, 189, 52, 10,
-     kTabStop},
+    {kCheck, ControlKind::kCheckBox, "Busca exata", 240, 189, 52, 10, kTabStop},
     {kTerm, ControlKind::kEdit, "", 5, 130, 120, 12,
      kBorder | kAutoHScroll | kTabStop},
     {1002, ControlKind::kEdit, "", 14, 162, 253, 12,
@@ -58,9 +56,17 @@ constexpr ControlTemplate kControls[] = {
     {-1, ControlKind::kBlackRect, "", 20, 200, 207, 3, kNoStyle},
 };
 
-constexpr DialogTemplate kTemplate = {
-    "TESTE", 0, 5, 5, 309, 206, "Orvalia - Vers\xE3o 2G", "System", 10,
-    kCaption | kModalFrame, kControls};
+constexpr DialogTemplate kTemplate = {"TESTE",
+                                      0,
+                                      5,
+                                      5,
+                                      309,
+                                      206,
+                                      "Orvalia - Vers\xE3o 2G",
+                                      "System",
+                                      10,
+                                      kCaption | kModalFrame,
+                                      kControls};
 
 constexpr ControlTemplate kNoDefaultControls[] = {
     {kTerm, ControlKind::kEdit, "", 5, 37, 288, 12,
@@ -68,7 +74,7 @@ constexpr ControlTemplate kNoDefaultControls[] = {
     {kButton, ControlKind::kPushButton, "Busca", 110, 4, 100, 10, kTabStop},
 };
 constexpr DialogTemplate kNoDefaultTemplate = {
-    "BUSCA", 0, 10, 30, 297, 60, "Busca", "System", 10, kCaption,
+    "BUSCA",           0, 10, 30, 297, 60, "Busca", "System", 10, kCaption,
     kNoDefaultControls};
 
 // Where a key goes: the control with the focus, else the dialog.
@@ -221,7 +227,8 @@ TEST_F(DialogTest, TextsCrossAsLatin1WithCrLfLineEnds) {
   dialog->SetText(kEdit, "1 No princ\xEDpio\r\n2 E a terra\r\n");
   EXPECT_EQ(Widget<QPlainTextEdit>(*dialog, kEdit)->toPlainText(),
             QString::fromUtf8("1 No princípio\n2 E a terra\n"));
-  EXPECT_EQ(dialog->GetText(kEdit, 14200), "1 No princ\xEDpio\r\n2 E a terra\r\n");
+  EXPECT_EQ(dialog->GetText(kEdit, 14200),
+            "1 No princ\xEDpio\r\n2 E a terra\r\n");
   EXPECT_EQ(dialog->GetText(kEdit, 5), "1 No ");
   dialog->SetText(kLabel, "VELHO TESTAMENTO");
   EXPECT_EQ(Widget<QLabel>(*dialog, kLabel)->text(), "VELHO TESTAMENTO");
@@ -412,15 +419,17 @@ TEST_F(DialogTest, CopyPutsTheWholeTextOnTheClipboard) {
   dialog->Copy(kEdit);
   EXPECT_EQ(QApplication::clipboard()->text(),
             QString("1 Bem-aventurados\n2 os mansos\n"));
-  EXPECT_TRUE(Widget<QPlainTextEdit>(*dialog, kEdit)->textCursor().hasSelection());
+  EXPECT_TRUE(
+      Widget<QPlainTextEdit>(*dialog, kEdit)->textCursor().hasSelection());
 }
 
 TEST_F(DialogTest, EndDuringInitEndsBeforeTheDialogShows) {
-  auto dialog = std::make_unique<QtDialog>(
-      nullptr, kTemplate, [](Dialog& d, const Message& m) {
-        if (m.kind == MessageKind::kInit) d.End(7);
-        return false;
-      });
+  auto dialog = std::make_unique<QtDialog>(nullptr, kTemplate,
+                                           [](Dialog& d, const Message& m) {
+                                             if (m.kind == MessageKind::kInit)
+                                               d.End(7);
+                                             return false;
+                                           });
   EXPECT_EQ(dialog->RunModal(), 7);
   EXPECT_FALSE(dialog->isVisible());
 }
