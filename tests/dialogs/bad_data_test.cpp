@@ -22,6 +22,7 @@
 #include "scripture/book_index.h"
 #include "search/search_dialog.h"
 #include "selfhelp/selfhelp_dialog.h"
+#include "tests/support/dialog_text.h"
 #include "tests/support/message_box_answerer.h"
 #include "tests/support/temp_dir.h"
 
@@ -32,7 +33,7 @@ namespace fs = std::filesystem;
 using platform::Notification;
 using platform::QtDialog;
 
-constexpr std::size_t kWholeText = 20000;
+using testing::kWholeText;
 const fs::path kDataDir = ORVALIA_DATA_DIR;
 const char* const kDataFiles[] = {"NOVO.DAT", "VELHO.DAT", "NOVO.IDX",
                                   "VELHO.IDX"};

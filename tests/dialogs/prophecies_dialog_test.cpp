@@ -22,6 +22,7 @@
 #include "platform/qt_dialog.h"
 #include "resources/profecias_template.h"
 #include "scripture/latin1.h"
+#include "tests/support/dialog_text.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {
@@ -29,11 +30,8 @@ namespace {
 
 using namespace profecias;  // control ids
 
-constexpr std::size_t kWholeText = 20000;
-
-std::string FirstLine(const std::string& text) {
-  return text.substr(0, text.find("\r\n"));
-}
+using testing::FirstLine;
+using testing::kWholeText;
 
 // Public throughout: the test bodies' helper lambdas reach into it.
 class ProphecyDialogTest : public ::testing::Test {

@@ -19,6 +19,7 @@
 #include "resources/biblia_template.h"
 #include "scripture/chapter_list.h"
 #include "scripture/latin1.h"
+#include "tests/support/dialog_text.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {
@@ -26,7 +27,7 @@ namespace {
 
 using namespace biblia;  // control ids
 
-constexpr std::size_t kWholeText = 20000;
+using testing::kWholeText;
 
 class ReaderDialogTest : public ::testing::Test {
  protected:
@@ -53,7 +54,7 @@ class ReaderDialogTest : public ::testing::Test {
   }
   std::string Text() { return dialog_->GetText(kChapterText, kWholeText); }
   std::string Label() { return dialog_->GetText(kTestamentLabel, 100); }
-  std::string Caption() { return Text().substr(0, Text().find("\r\n")); }
+  std::string Caption() { return testing::FirstLine(Text()); }
   int Selection(int id) { return dialog_->GetSelection(id); }
 
   // A click on a book in an index, as a user would.

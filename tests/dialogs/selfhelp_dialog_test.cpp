@@ -22,6 +22,7 @@
 #include "resources/ajuda_template.h"
 #include "scripture/latin1.h"
 #include "selfhelp/composed_text.h"
+#include "tests/support/dialog_text.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {
@@ -29,11 +30,8 @@ namespace {
 
 using namespace ajuda;  // control ids
 
-constexpr std::size_t kWholeText = 20000;
-
-std::string FirstLine(const std::string& text) {
-  return text.substr(0, text.find("\r\n"));
-}
+using testing::FirstLine;
+using testing::kWholeText;
 
 class SelfHelpDialogTest : public ::testing::Test {
  protected:
