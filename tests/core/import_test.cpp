@@ -34,6 +34,7 @@ class ImportTest : public ::testing::Test {
     options_.books = kFixtureBooks;
     options_.old_chapter_count = 2;
     options_.new_chapter_count = 1;
+    options_.corrections = {};
   }
 
   TempDir source_;
@@ -138,6 +139,79 @@ TEST_F(ImportTest, CaptionOverTheLimitIsRefused) {
   EXPECT_NE(result.error.find("caption longer than 62"), std::string::npos)
       << result.error;
   EXPECT_FALSE(std::filesystem::exists(out_.path() / "VELHO.DAT"));
+}
+
+// A made-up verse with a note in it, and its correction.
+constexpr TextCorrection kFixtureCorrections[] = {
+    {"alpha", 2, 1, "Fim((variante: final)) \u2013 fim\u00a0\u00a0",
+     "Fim \u2013 fim"},
+};
+
+class CorrectionTest : public ImportTest {
+ protected:
+  CorrectionTest() {
+    source_.Write("books/alpha.json",
+                  R"([["Um"], ["Fim((variante: final)) \u2013 fim\u00a0\u00a0"]])");
+    options_.corrections = kFixtureCorrections;
+  }
+
+  // The import fails with `expected` in its message and writes nothing.
+  void ExpectFailure(std::string_view expected) {
+    const ImportResult result = ImportScripture(options_);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find(expected), std::string::npos) << result.error;
+    EXPECT_FALSE(std::filesystem::exists(out_.path() / "VELHO.DAT"));
+  }
+};
+
+TEST_F(CorrectionTest, AVerseAsExpectedGetsItsCorrectedReading) {
+  const ImportResult result = ImportScripture(options_);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(out_.Read("VELHO.DAT"),
+            "Alfa 1\r\n1 Um\r\nAlfa 2\r\n1 Fim - fim\r\n");
+}
+
+TEST_F(CorrectionTest, AChangedSourceVerseFailsTheImport) {
+  source_.Write("books/alpha.json",
+                R"([["Um"], ["Fim((variante: o final)) \u2013 fim"]])");
+  ExpectFailure("alpha.json: Alfa 2:1: the verse is not the text its "
+                "correction expects");
+}
+
+TEST_F(CorrectionTest, ACorrectionThatFindsNoVerseFailsTheImport) {
+  source_.Write("books/alpha.json", R"([["Um"]])");
+  options_.old_chapter_count = 1;
+  ExpectFailure("correction of alpha 2:1: no such verse");
+}
+
+TEST_F(CorrectionTest, ANoteMarkerLeftInAnyVerseFailsTheImport) {
+  options_.corrections = {};
+  ExpectFailure("alpha.json: Alfa 2:1: the verse holds the note marker \"((\"");
+  for (std::string_view marker : GetNoteMarkers()) {
+    const std::string verse = "antes" + std::string(marker) + "depois";
+    source_.Write("books/omega.json", "[[\"" + verse + "\"]]");
+    options_.corrections = kFixtureCorrections;
+    const ImportResult result = ImportScripture(options_);
+    EXPECT_FALSE(result.ok) << marker;
+    EXPECT_NE(result.error.find("\xC3\x94mega 1:1: the verse holds the note "
+                                "marker \"" +
+                                std::string(marker) + '"'),
+              std::string::npos)
+        << result.error;
+  }
+}
+
+TEST(TextCorrectionsTest, EachCorrectedReadingIsFreeOfNotes) {
+  for (const TextCorrection& c : GetTextCorrections()) {
+    bool source_has_note = false;
+    for (std::string_view marker : GetNoteMarkers()) {
+      EXPECT_EQ(std::string_view(c.corrected).find(marker), std::string::npos)
+          << c.book << ' ' << c.chapter << ':' << c.verse;
+      source_has_note |=
+          std::string_view(c.source).find(marker) != std::string_view::npos;
+    }
+    EXPECT_TRUE(source_has_note) << c.book << ' ' << c.chapter << ':' << c.verse;
+  }
 }
 
 }  // namespace

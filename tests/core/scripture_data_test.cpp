@@ -11,6 +11,7 @@
 #include "scripture/chapter_list.h"
 #include "scripture/chapter_text.h"
 #include "tests/support/temp_dir.h"
+#include "tools/import/text_corrections.h"
 
 namespace orvalia {
 namespace {
@@ -78,6 +79,22 @@ TEST_P(ScriptureDataTest, BookIndexLeadsToEveryBooksFirstChapter) {
   EXPECT_EQ(index_firsts, canon_firsts);
 }
 
+TEST_P(ScriptureDataTest, NoVerseHoldsAnEditorialNote) {
+  const Testament t = GetParam();
+  TestamentFiles files;
+  files.Open(kDataDir);
+  ASSERT_TRUE(files.IsOpen(t));
+  auto buffer = std::make_unique<ChapterTextBuffer>();
+  for (ChapterIndex i = 0; i < ChapterCount(t); ++i) {
+    ReadChapter(files, t, i, *buffer);
+    const std::string text = BufferText(*buffer);
+    for (std::string_view marker : GetNoteMarkers()) {
+      ASSERT_EQ(text.find(marker), std::string::npos)
+          << "chapter " << i << " holds " << marker;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothTestaments, ScriptureDataTest,
                          ::testing::Values(Testament::kOld, Testament::kNew),
                          [](const auto& info) {
@@ -105,6 +122,55 @@ TEST(BookIndexTest, KnownRowsLandOnTheirChapters) {
   EXPECT_EQ(new_captions[new_index[0].first_chapter], "Apocalipse 1");
   EXPECT_EQ(old_captions[500], "Salmos 23");
   EXPECT_EQ(old_captions[596], "Salmos 119");
+}
+
+// The verses whose source carries an editorial note read plainly.
+TEST(CorrectedVersesTest, ReadAsTheTextItself) {
+  struct Reading {
+    const char* book;
+    int chapter;
+    int verse;
+    const char* line;  // the whole verse line, or its end after "..."
+  };
+  const Reading readings[] = {
+      {"deuteronomy", 32, 5,
+       "5 Corromperam-se contra ele; n\xE3o s\xE3o seus filhos, a falha \xE9 "
+       "deles. S\xE3o uma gera\xE7\xE3o perversa e distorcida."},
+      {"hebrews", 4, 2,
+       "...porque n\xE3o estava combinada com a f\xE9 naqueles que a "
+       "ouviram."},
+      {"matthew", 3, 6,
+       "6 E eram por ele batizados no Jord\xE3o, confessando os seus "
+       "pecados."},
+      {"matthew", 8, 10, "...nem mesmo em Israel encontrei tanta f\xE9."},
+      {"matthew", 14, 29,
+       "29 E ele disse: Vem. Ent\xE3o Pedro desceu do barco e andou sobre as "
+       "\xE1guas, para vir a Jesus."},
+  };
+  TestamentFiles files;
+  files.Open(kDataDir);
+  auto buffer = std::make_unique<ChapterTextBuffer>();
+  for (const Reading& reading : readings) {
+    const CanonicalBook* book = nullptr;
+    for (const CanonicalBook& b : GetCanonicalBooks()) {
+      if (std::string_view(b.source_name) == reading.book) book = &b;
+    }
+    ASSERT_NE(book, nullptr) << reading.book;
+    ReadChapter(files, book->testament,
+                book->first_chapter + reading.chapter - 1, *buffer);
+    const std::string text = BufferText(*buffer);
+    const std::string start = "\r\n" + std::to_string(reading.verse) + ' ';
+    const std::size_t begin = text.find(start);
+    ASSERT_NE(begin, std::string::npos) << reading.book;
+    const std::string line =
+        text.substr(begin + 2, text.find("\r\n", begin + 2) - begin - 2);
+    const std::string_view expected = reading.line;
+    if (expected.starts_with("...")) {
+      EXPECT_TRUE(line.ends_with(expected.substr(3))) << line;
+    } else {
+      EXPECT_EQ(line, expected);
+    }
+  }
 }
 
 }  // namespace

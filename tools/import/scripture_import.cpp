@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -112,9 +113,65 @@ nlohmann::json ReadJson(const std::filesystem::path& path) {
   }
 }
 
+// The corrections of the source text, each to be used exactly once.
+class Corrections {
+ public:
+  explicit Corrections(std::span<const TextCorrection> table)
+      : table_(table), used_(table.size(), false) {}
+
+  // The verse to convert: the source's, or the correction's reading when
+  // one names this verse and finds the text it expects.
+  std::string_view Apply(const CanonicalBook& book, int chapter, int verse,
+                         std::string_view source, const std::string& where) {
+    for (std::size_t i = 0; i < table_.size(); ++i) {
+      const TextCorrection& c = table_[i];
+      if (std::string_view(c.book) != book.source_name ||
+          c.chapter != chapter || c.verse != verse) {
+        continue;
+      }
+      if (source != c.source) {
+        throw ImportError{where +
+                          ": the verse is not the text its correction "
+                          "expects; the source has changed, review the "
+                          "correction"};
+      }
+      used_[i] = true;
+      return c.corrected;
+    }
+    return source;
+  }
+
+  // Every correction must have found its verse.
+  void CheckAllUsed() const {
+    for (std::size_t i = 0; i < table_.size(); ++i) {
+      if (used_[i]) continue;
+      const TextCorrection& c = table_[i];
+      throw ImportError{std::string("correction of ") + c.book + ' ' +
+                        std::to_string(c.chapter) + ':' +
+                        std::to_string(c.verse) +
+                        ": no such verse in the source"};
+    }
+  }
+
+ private:
+  std::span<const TextCorrection> table_;
+  std::vector<bool> used_;
+};
+
+// An editorial note left in a verse would show as part of the text.
+void CheckNoNoteMarker(std::string_view verse, const std::string& where) {
+  for (std::string_view marker : GetNoteMarkers()) {
+    if (verse.find(marker) != std::string_view::npos) {
+      throw ImportError{where + ": the verse holds the note marker \"" +
+                        std::string(marker) +
+                        "\"; add a correction for it"};
+    }
+  }
+}
+
 // Each book: an array of chapters, each an array of verse strings.
 Book LoadBook(const std::filesystem::path& source_dir,
-              const CanonicalBook& canon) {
+              const CanonicalBook& canon, Corrections& corrections) {
   const std::filesystem::path path =
       source_dir / "books" / (std::string(canon.source_name) + ".json");
   const nlohmann::json json = ReadJson(path);
@@ -138,7 +195,13 @@ Book LoadBook(const std::filesystem::path& source_dir,
       if (!chapter[v].is_string()) {
         throw ImportError{where + ": verse is not a string"};
       }
-      verses.push_back(ConvertVerse(chapter[v].get<std::string>(), where));
+      const std::string source = chapter[v].get<std::string>();
+      std::string verse = ConvertVerse(
+          corrections.Apply(canon, static_cast<int>(c + 1),
+                            static_cast<int>(v + 1), source, where),
+          where);
+      CheckNoNoteMarker(verse, where);
+      verses.push_back(std::move(verse));
     }
     book.chapters.push_back(std::move(verses));
   }
@@ -253,9 +316,11 @@ ImportResult Run(const ImportOptions& options) {
                       ": no such folder (set ORVALIA_SCRIPTURE_SOURCE)"};
   }
   std::vector<Book> books;
+  Corrections corrections(options.corrections);
   for (const CanonicalBook& canon : options.books) {
-    books.push_back(LoadBook(options.source_dir, canon));
+    books.push_back(LoadBook(options.source_dir, canon, corrections));
   }
+  corrections.CheckAllUsed();
   const TestamentOutput old_out =
       BuildTestament(books, Testament::kOld, options.source_dir);
   const TestamentOutput new_out =

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "scripture/canonical_books.h"
+#include "tools/import/text_corrections.h"
 
 namespace orvalia {
 
@@ -26,6 +27,8 @@ struct ImportOptions {
   std::span<const CanonicalBook> books = GetCanonicalBooks();
   int old_chapter_count = kOldChapterCount;
   int new_chapter_count = kNewChapterCount;
+  // Each must find its verse as it expects it, or the import fails.
+  std::span<const TextCorrection> corrections = GetTextCorrections();
 };
 
 struct ImportResult {
