@@ -158,7 +158,9 @@ class Dialog : public Window {
   virtual int ShowMessageBox(std::string_view text, std::string_view caption,
                              MessageBoxStyle style) = 0;
   // During kPaint only: draws the picture at x, y (pixels of the client
-  // area), cut to width x height.
+  // area), cut to width x height. Where that would cross the client area's
+  // edge, or come nearer its right edge than x, the picture is drawn
+  // smaller, whole and in its proportions, so that it fits.
   virtual void DrawPicture(const Picture& picture, int x, int y, int width,
                            int height) = 0;
 };

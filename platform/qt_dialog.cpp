@@ -28,6 +28,7 @@
 #include <algorithm>
 
 #include "platform/qt_picture.h"
+#include "platform/qt_static_text.h"
 
 namespace orvalia::platform {
 
@@ -82,6 +83,24 @@ class ListBox : public QListWidget {
       : QListWidget(parent), notify_(std::move(notify)) {}
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    // With nothing selected, Home selects the first row and End the last.
+    // Qt would move from its current row, which is no selection: the first
+    // row, made current when the list took the focus (Home then changes
+    // nothing), or none after the program cleared the selection (End then
+    // lands on the first row).
+    const bool home = event->key() == Qt::Key_Home;
+    if ((home || event->key() == Qt::Key_End) &&
+        event->modifiers() == Qt::NoModifier && selectedItems().isEmpty() &&
+        count() > 0) {
+      event->accept();
+      const int row = home ? 0 : count() - 1;
+      setCurrentRow(row);
+      scrollToItem(item(row));
+      return;
+    }
+    QListWidget::keyPressEvent(event);
+  }
   void focusInEvent(QFocusEvent* event) override {
     QListWidget::focusInEvent(event);
     if (IsUserFocusChange(event)) notify_(Notification::kSetFocus);
@@ -115,6 +134,23 @@ class ComboBox : public QComboBox {
     if (!quiet_) notify_(Notification::kDropDown);
     list_open_ = true;
     QComboBox::showPopup();
+    ShowSelectionAtTop();
+  }
+
+  // The open list starts at the selected item, as its first visible row
+  // where the list is long enough. With no item selected nothing is
+  // highlighted either, and the first Down lands on the first item: the
+  // list would otherwise make its first row current when it takes the
+  // focus, and Enter would choose that row.
+  void ShowSelectionAtTop() {
+    QAbstractItemView* list = view();
+    if (currentIndex() < 0) {
+      list->setCurrentIndex(QModelIndex());
+      list->scrollToTop();
+    } else {
+      list->scrollTo(model()->index(currentIndex(), modelColumn()),
+                     QAbstractItemView::PositionAtTop);
+    }
   }
   void hidePopup() override {
     QComboBox::hidePopup();
@@ -293,7 +329,6 @@ void QtDialog::CreateControl(const ControlTemplate& control) {
     case ControlKind::kStatic: {
       auto* label = new QLabel(text, this);
       label->setTextFormat(Qt::PlainText);
-      label->setWordWrap(true);
       Qt::Alignment align = Qt::AlignTop;
       if (control.style & kAlignCenter) {
         align |= Qt::AlignHCenter;
@@ -378,6 +413,9 @@ void QtDialog::CreateControl(const ControlTemplate& control) {
   }
 
   widget->setGeometry(rect);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    FitStaticText(*label, font_);
+  }
   if (control.kind == ControlKind::kComboBox) {
     // The template's height is the opened list's; the closed box takes
     // one line.
@@ -454,14 +492,22 @@ void QtDialog::SetText(int id, std::string_view latin1) {
   QWidget* widget = Control(id);
   if (widget == nullptr) return;
   const QSignalBlocker blocker(widget);
+  // The text a control already holds is left alone: setting it again would
+  // reset the scroll position, the caret and the selection, and the dialogs
+  // set the same text again on every notification of a list.
+  const QString text = ToQString(latin1);
   if (auto* label = qobject_cast<QLabel*>(widget)) {
-    label->setText(ToQString(latin1));
+    if (label->text() == text) return;
+    label->setText(text);
+    FitStaticText(*label, font_);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    button->setText(ToQString(latin1));
+    if (button->text() != text) button->setText(text);
   } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-    line->setText(ToQString(latin1));
+    if (line->text() != text) line->setText(text);
   } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
-    edit->setPlainText(ToEditText(latin1));
+    const QString edit_text = ToEditText(latin1);
+    if (edit->toPlainText() == edit_text) return;
+    edit->setPlainText(edit_text);
     edit->verticalScrollBar()->setValue(0);
   }
 }
@@ -542,10 +588,11 @@ void QtDialog::SetSelection(int id, int index) {
       list->setCurrentRow(-1);
     } else {
       list->setCurrentRow(index);
-      list->scrollToItem(list->item(index));
+      list->scrollToItem(list->item(index), QAbstractItemView::PositionAtTop);
     }
-  } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+  } else if (auto* combo = dynamic_cast<ComboBox*>(widget)) {
     combo->setCurrentIndex(index < combo->count() ? index : -1);
+    if (combo->view()->isVisible()) combo->ShowSelectionAtTop();
   }
 }
 
@@ -636,8 +683,17 @@ int QtDialog::ShowMessageBox(std::string_view text, std::string_view caption,
 void QtDialog::DrawPicture(const Picture& picture, int x, int y, int width,
                            int height) {
   if (painter_ == nullptr) return;
-  painter_->drawImage(QPoint(x, y), ToQImage(picture),
-                      QRect(0, 0, width, height));
+  QImage image = ToQImage(picture).copy(0, 0, width, height);
+  const QSize room = PictureRoom(size(), QPoint(x, y));
+  if (image.width() > room.width() || image.height() > room.height()) {
+    image = image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+  painter_->drawImage(QPoint(x, y), image);
+}
+
+QSize PictureRoom(QSize client, QPoint at) {
+  return QSize(std::max(1, client.width() - 2 * at.x()),
+               std::max(1, client.height() - at.y()));
 }
 
 void QtDialog::keyPressEvent(QKeyEvent* event) {

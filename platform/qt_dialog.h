@@ -28,6 +28,12 @@ struct DialogUnits {
 };
 DialogUnits DialogUnitsOf(const QFont& font);
 
+// The room a picture drawn at `at` in a client area of size `client` has:
+// whole and inside the client area, with as much space on its right as on
+// its left. A larger picture is drawn smaller to fit, keeping its
+// proportions, so the dialog keeps its size and the picture is never cut.
+QSize PictureRoom(QSize client, QPoint at);
+
 class QtDialog : public QDialog, public Dialog {
  public:
   // Builds the controls and sends kInit; the dialog is not yet shown.

@@ -10,10 +10,12 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QTranslator>
 #include <memory>
 
 #include "platform/qt_dialog.h"
 #include "platform/qt_picture.h"
+#include "platform/qt_translations.h"
 #include "platform/window.h"
 
 namespace orvalia::platform {
@@ -36,6 +38,19 @@ bool quit_posted = false;
 int quit_code = 0;
 bool loop_running = false;
 
+// The main window's menu bar. A command on the bar itself leaves its item
+// unhighlighted while the command runs (a modal dialog, mostly): chosen by
+// its key, Qt would keep it highlighted until the command returns.
+class MenuBar : public QMenuBar {
+ public:
+  using QMenuBar::QMenuBar;
+  // As the mouse leaving the bar does.
+  void DropHighlight() {
+    QEvent leave(QEvent::Leave);
+    leaveEvent(&leave);
+  }
+};
+
 class QtMainWindow : public QMainWindow, public MainWindow {
  public:
   QtMainWindow(const MainWindowTemplate& window_template, WindowProc proc)
@@ -51,7 +66,9 @@ class QtMainWindow : public QMainWindow, public MainWindow {
     client->setPalette(palette);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
-    AddItems(menuBar(), nullptr, window_template.menu);
+    auto* bar = new MenuBar(this);
+    setMenuBar(bar);
+    AddItems(bar, nullptr, window_template.menu);
   }
 
   void* NativeHandle() const override {
@@ -81,7 +98,7 @@ class QtMainWindow : public QMainWindow, public MainWindow {
 
  private:
   // Items on the menu bar itself (menu nullptr) or in a pop-up.
-  void AddItems(QMenuBar* bar, QMenu* menu,
+  void AddItems(MenuBar* bar, QMenu* menu,
                 std::span<const MenuItemTemplate> items) {
     for (const MenuItemTemplate& item : items) {
       if (item.text == nullptr) {
@@ -96,14 +113,19 @@ class QtMainWindow : public QMainWindow, public MainWindow {
       if (item.command == 0) {
         QMenu* popup =
             menu != nullptr ? menu->addMenu(text) : bar->addMenu(text);
+        // A separator shows wherever the menu puts one, also above the
+        // first item, where Qt would hide it.
+        popup->setSeparatorsCollapsible(false);
         AddItems(bar, popup, item.popup);
         continue;
       }
       QAction* action =
           menu != nullptr ? menu->addAction(text) : bar->addAction(text);
       const int command = item.command;
-      connect(action, &QAction::triggered, this,
-              [this, command] { SendCommand(command); });
+      connect(action, &QAction::triggered, this, [this, bar, menu, command] {
+        if (menu == nullptr) bar->DropHighlight();
+        SendCommand(command);
+      });
     }
   }
 
@@ -115,6 +137,7 @@ class QtMainWindow : public QMainWindow, public MainWindow {
 
 struct Application::Impl {
   std::unique_ptr<QApplication> own_application;
+  std::unique_ptr<QTranslator> qt_translations;
   std::unique_ptr<QtMainWindow> main_window;
 };
 
@@ -122,6 +145,7 @@ Application::Application(int& argc, char** argv) : impl_(new Impl) {
   if (QApplication::instance() == nullptr) {
     impl_->own_application = std::make_unique<QApplication>(argc, argv);
   }
+  impl_->qt_translations = InstallQtTranslations();
   quit_posted = false;
   // The loop ends by PostQuitMessage alone, not when a dialog closes while
   // no other window is visible.

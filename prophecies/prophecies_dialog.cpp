@@ -23,8 +23,8 @@ void BuildLists(platform::Dialog& dialog, ProphecyState& state) {
 
 // Any notification of either list shows the pair selected there: the other
 // list follows to the same entry, and both chapters are read afresh with
-// their labels. Re-setting the views also brings them back to their first
-// line, which is what a focus change does.
+// their labels. A view given the text it already shows keeps its place, so
+// a focus change leaves the reader where he scrolled.
 void ShowSelectedPair(platform::Dialog& dialog, ProphecyState& state,
                       int from_list) {
   const int i = dialog.GetSelection(from_list);

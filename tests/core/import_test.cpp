@@ -150,8 +150,9 @@ constexpr TextCorrection kFixtureCorrections[] = {
 class CorrectionTest : public ImportTest {
  protected:
   CorrectionTest() {
-    source_.Write("books/alpha.json",
-                  R"([["Um"], ["Fim((variante: final)) \u2013 fim\u00a0\u00a0"]])");
+    source_.Write(
+        "books/alpha.json",
+        R"([["Um"], ["Fim((variante: final)) \u2013 fim\u00a0\u00a0"]])");
     options_.corrections = kFixtureCorrections;
   }
 
@@ -174,8 +175,9 @@ TEST_F(CorrectionTest, AVerseAsExpectedGetsItsCorrectedReading) {
 TEST_F(CorrectionTest, AChangedSourceVerseFailsTheImport) {
   source_.Write("books/alpha.json",
                 R"([["Um"], ["Fim((variante: o final)) \u2013 fim"]])");
-  ExpectFailure("alpha.json: Alfa 2:1: the verse is not the text its "
-                "correction expects");
+  ExpectFailure(
+      "alpha.json: Alfa 2:1: the verse is not the text its "
+      "correction expects");
 }
 
 TEST_F(CorrectionTest, ACorrectionThatFindsNoVerseFailsTheImport) {
@@ -210,7 +212,8 @@ TEST(TextCorrectionsTest, EachCorrectedReadingIsFreeOfNotes) {
       source_has_note |=
           std::string_view(c.source).find(marker) != std::string_view::npos;
     }
-    EXPECT_TRUE(source_has_note) << c.book << ' ' << c.chapter << ':' << c.verse;
+    EXPECT_TRUE(source_has_note)
+        << c.book << ' ' << c.chapter << ':' << c.verse;
   }
 }
 

@@ -59,6 +59,11 @@ class ProphecyDialogTest : public ::testing::Test {
     return qobject_cast<QPlainTextEdit*>(dialog_->Control(id));
   }
   std::string Text(int id) { return dialog_->GetText(id, kWholeText); }
+  // Where the text at a view's top left lies in its text.
+  int TopOf(int id) {
+    QApplication::processEvents();
+    return View(id)->cursorForPosition(QPoint(2, 2)).position();
+  }
 
   // Clicks entry `row` of a list as a user would.
   void ClickEntry(int list_id, int row) {
@@ -148,7 +153,8 @@ TEST_F(ProphecyDialogTest, AClickInEitherListShowsThatPairInBoth) {
             (Shown{10, 10, "9", "Salmos 41", "10 a 21", "Marcos 14"}));
 }
 
-TEST_F(ProphecyDialogTest, MovingTheFocusReloadsThePairFromItsFirstLine) {
+TEST_F(ProphecyDialogTest,
+       MovingTheFocusReloadsThePairAndKeepsTheReadersPlace) {
   ClickEntry(kProphecyList, 5);
   ASSERT_EQ(dialog_->FocusId(), kProphecyList);
   const Shown pair = OnShow();
@@ -156,7 +162,8 @@ TEST_F(ProphecyDialogTest, MovingTheFocusReloadsThePairFromItsFirstLine) {
   const std::string fulfilment = Text(kFulfilmentText);
   // Each step scrolls the upper view down and spoils the lower one, then
   // moves the focus into or out of the prophecy list: the pair comes back
-  // whole, both views from their first line.
+  // whole, the spoilt view from its first line, while the upper one, which
+  // held its text all along, stays where the reader scrolled it.
   const struct {
     const char* how;
     int focus_after;
@@ -182,12 +189,14 @@ TEST_F(ProphecyDialogTest, MovingTheFocusReloadsThePairFromItsFirstLine) {
     QScrollBar* scroll = View(kProphecyText)->verticalScrollBar();
     scroll->setValue(scroll->maximum());
     ASSERT_GT(scroll->value(), 0);
+    const int scrolled = TopOf(kProphecyText);
     step.move(*this);
     EXPECT_EQ(dialog_->FocusId(), step.focus_after);
     EXPECT_EQ(OnShow(), pair);
     EXPECT_EQ(Text(kProphecyText), prophecy);
     EXPECT_EQ(Text(kFulfilmentText), fulfilment);
-    EXPECT_EQ(View(kProphecyText)->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(TopOf(kProphecyText), scrolled);
+    EXPECT_EQ(View(kFulfilmentText)->verticalScrollBar()->value(), 0);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -134,6 +135,48 @@ TEST_F(ReaderDialogTest, TouchingTheOtherTestamentsListEmptiesTheText) {
   EXPECT_EQ(Label(), "NOVO TESTAMENTO");
   EXPECT_EQ(Selection(kOldChapterList), -1);
   EXPECT_EQ(Selection(kOldBookList), -1);
+}
+
+TEST_F(ReaderDialogTest, ABooksFirstChapterIsTheFirstRowOfTheOpenedList) {
+  ClickBook(kOldBookList, 34);  // Salmos
+  QComboBox* chapters = Combo(kOldChapterList);
+  QTest::mouseClick(chapters, Qt::LeftButton);
+  ASSERT_TRUE(chapters->view()->isVisible());
+  EXPECT_EQ(chapters->view()->indexAt(QPoint(2, 2)).row(), 478);
+  chapters->hidePopup();
+}
+
+// A reader scrolls down a chapter and clicks into it to select a verse: the
+// chapter list losing the focus runs its action again, which must not move
+// the text or the caret.
+TEST_F(ReaderDialogTest, ClickingIntoTheScrolledTextKeepsItsPlace) {
+  ClickBook(kOldBookList, 34);
+  QComboBox* chapters = Combo(kOldChapterList);
+  chapters->setFocus(Qt::TabFocusReason);
+  dialog_->SetSelection(kOldChapterList, 596);  // Salmos 119, the longest
+  dialog_->Notify(kOldChapterList, platform::Notification::kSelChange);
+  ASSERT_EQ(Caption(), "Salmos 119");
+  auto* view = qobject_cast<QPlainTextEdit*>(dialog_->Control(kChapterText));
+  view->verticalScrollBar()->setValue(40);
+  QApplication::processEvents();
+  // The text at the view's top left: the scroll bar's value is no measure,
+  // as it counts wrapped lines only as far as the text has been laid out.
+  const auto top = [view] {
+    return view->cursorForPosition(QPoint(2, 2)).position();
+  };
+  const int scrolled = top();
+  ASSERT_GT(scrolled, 1000);
+  const QPoint at(30, view->viewport()->height() / 2);
+  const int clicked = view->cursorForPosition(at).position();
+
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+
+  EXPECT_EQ(dialog_->FocusId(), kChapterText);
+  EXPECT_EQ(top(), scrolled);
+  EXPECT_EQ(view->textCursor().position(), clicked);
+  // Copiar, which takes the focus from the text: still in place.
+  QTest::mouseClick(dialog_->Control(kCopy), Qt::LeftButton);
+  EXPECT_EQ(top(), scrolled);
 }
 
 TEST_F(ReaderDialogTest, SameChapterTwiceShowsTheSameText) {

@@ -168,6 +168,23 @@ TEST_F(SelfHelpDialogTest, ATopicPickedInTheDroppedListShowsItsChapter) {
   EXPECT_EQ(Text(kTextView), Buffer());
 }
 
+// A keyboard user after a category button: nothing is highlighted in the
+// dropped list, and the first Down lands on the first topic.
+TEST_F(SelfHelpDialogTest, TheFirstDownInTheDroppedListIsTheFirstTopic) {
+  Click(kWhatToReadButton);
+  QAbstractItemView* list = TopicBox()->view();
+  ASSERT_TRUE(list->isVisible());
+  QApplication::processEvents();
+  EXPECT_FALSE(list->currentIndex().isValid());
+  EXPECT_FALSE(list->selectionModel()->hasSelection());
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(dialog_->GetSelection(kTopicBox), 0);
+  EXPECT_EQ(dialog_->ItemText(kTopicBox, 0), "Triste");
+  EXPECT_EQ(Text(kTextView), Buffer());
+  EXPECT_FALSE(Buffer().empty());
+}
+
 TEST_F(SelfHelpDialogTest, EveryTopicBoxNotificationShowsTheSelectedTopic) {
   const struct {
     int button;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <span>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -163,8 +163,7 @@ void CheckNoNoteMarker(std::string_view verse, const std::string& where) {
   for (std::string_view marker : GetNoteMarkers()) {
     if (verse.find(marker) != std::string_view::npos) {
       throw ImportError{where + ": the verse holds the note marker \"" +
-                        std::string(marker) +
-                        "\"; add a correction for it"};
+                        std::string(marker) + "\"; add a correction for it"};
     }
   }
 }

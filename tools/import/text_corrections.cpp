@@ -41,7 +41,7 @@ std::span<const TextCorrection> GetTextCorrections() {
 }
 
 std::span<const std::string_view> GetNoteMarkers() {
-  static constexpr std::string_view kMarkers[] = {"/fn", "/*", "((",
+  static constexpr std::string_view kMarkers[] = {"/fn", "/*",  "((",
                                                   "))",  "TR,", "N4:"};
   return kMarkers;
 }

@@ -11,9 +11,9 @@
 namespace orvalia {
 
 struct TextCorrection {
-  const char* book;  // the book file's stem in the source ("matthew")
-  int chapter;       // from 1
-  int verse;         // from 1
+  const char* book;       // the book file's stem in the source ("matthew")
+  int chapter;            // from 1
+  int verse;              // from 1
   const char* source;     // the verse as the source holds it, UTF-8
   const char* corrected;  // the reading the import gives, UTF-8
 };

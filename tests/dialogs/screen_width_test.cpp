@@ -1,0 +1,173 @@
+// Every template on the screen the tests run on (800 pixels wide unless the
+// platform is told otherwise; CTest runs these tests again at 800 and at
+// 1280): each one-line static keeps its whole text on its line, in the
+// width its template gives it, and the splash picture lies whole inside its
+// dialog.
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/splash_dialog.h"
+#include "platform/qt_dialog.h"
+#include "platform/qt_picture.h"
+#include "platform/qt_static_text.h"
+#include "prophecies/prophecy_table.h"
+#include "resources/ajuda_template.h"
+#include "resources/biblia_template.h"
+#include "resources/busca_template.h"
+#include "resources/pictures.h"
+#include "resources/profecias_template.h"
+#include "resources/shell_resources.h"
+#include "scripture/latin1.h"
+#include "selfhelp/reading_catalogue.h"
+
+namespace orvalia {
+namespace {
+
+using platform::QtDialog;
+
+// A text the program puts into a static while the dialog runs.
+struct RunTimeText {
+  int id;
+  std::string text;  // Latin-1
+};
+
+struct TemplateCase {
+  const char* name;
+  const platform::DialogTemplate* dialog;
+  std::vector<RunTimeText> texts;
+};
+
+std::vector<TemplateCase> Templates() {
+  std::vector<RunTimeText> ajuda = {{ajuda::kVerseLabel, "Todos"}};
+  const ReadingCatalogue catalogue = BuildReadingCatalogue();
+  for (const ReadingRef& reading : catalogue.entries) {
+    ajuda.push_back({ajuda::kVerseLabel, reading.label});
+  }
+  std::vector<RunTimeText> profecias;
+  for (const ProphecyEntry& entry : BuildProphecyTable()) {
+    profecias.push_back({profecias::kProphecyLabel, entry.prophecy.label});
+    profecias.push_back({profecias::kFulfilmentLabel, entry.fulfilment.label});
+  }
+  const std::vector<RunTimeText> credit = {
+      {resources::kIdCreditLine, CreditLine()}};
+  return {
+      {"BIBLIA",
+       &biblia::kTemplate,
+       {{biblia::kTestamentLabel, "VELHO TESTAMENTO"},
+        {biblia::kTestamentLabel, "NOVO TESTAMENTO"}}},
+      {"BUSCA",
+       &busca::kTemplate,
+       {{busca::kCountLine, "AGUARDE ..."},
+        {busca::kCountLine, "3000 Ocorrências"_latin1},
+        {busca::kModeExplanation,
+         "Efetua busca precisa da(s) palavra(s) (bem mais rápido)"_latin1},
+        {busca::kModeExplanation,
+         "Efetua busca independente de acentos ou corpo (mais lento)"_latin1}}},
+      {"AJUDA", &ajuda::kTemplate, ajuda},
+      {"PROFECIAS", &profecias::kTemplate, profecias},
+      {"1024", &resources::kSplashWide, credit},
+      {"640", &resources::kSplashNarrow, credit},
+      {"ABOUT", &resources::kAbout, credit},
+  };
+}
+
+std::unique_ptr<QtDialog> OpenQuiet(const platform::DialogTemplate& t) {
+  auto dialog = std::make_unique<QtDialog>(
+      nullptr, t,
+      [](platform::Dialog&, const platform::Message&) { return false; });
+  dialog->Open();
+  return dialog;
+}
+
+// Checks every one-line static of the dialog as it stands.
+void ExpectOneLineStaticsFit(QtDialog& dialog, const std::string& when) {
+  for (const platform::ControlTemplate& control : dialog.Template().controls) {
+    if (control.kind != platform::ControlKind::kStatic) continue;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+      if (label->geometry() != QRect(dialog.Units().X(control.x),
+                                     dialog.Units().Y(control.y),
+                                     dialog.Units().X(control.width),
+                                     dialog.Units().Y(control.height))) {
+        continue;
+      }
+      SCOPED_TRACE(when + " \"" + label->text().toStdString() + "\"");
+      if (!platform::IsOneLineStatic(*label, dialog.font())) continue;
+      EXPECT_FALSE(label->wordWrap());
+      EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(label->text()),
+                label->contentsRect().width());
+      EXPECT_GE(label->font().pointSizeF(), platform::kMinStaticTextPoints);
+      EXPECT_LE(label->font().pointSizeF(), dialog.font().pointSizeF());
+    }
+  }
+}
+
+TEST(ScreenWidthTest, EveryOneLineStaticKeepsItsWholeTextOnItsLine) {
+  const int screen = QGuiApplication::primaryScreen()->geometry().width();
+  for (const TemplateCase& c : Templates()) {
+    SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(screen));
+    auto dialog = OpenQuiet(*c.dialog);
+    ExpectOneLineStaticsFit(*dialog, "template text");
+    for (const RunTimeText& text : c.texts) {
+      dialog->SetText(text.id, text.text);
+      ExpectOneLineStaticsFit(*dialog, "run-time text");
+    }
+  }
+}
+
+TEST(ScreenWidthTest, TheSearchPromptFitsInTheWidthItsTemplateGives) {
+  auto dialog = OpenQuiet(busca::kTemplate);
+  const QString prompt =
+      QString::fromUtf8("Digite a palavra ou termo a procurar :");
+  QLabel* label = nullptr;
+  for (QLabel* l : dialog->findChildren<QLabel*>()) {
+    if (l->text() == prompt) label = l;
+  }
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->width(), dialog->Units().X(120));
+  EXPECT_FALSE(label->wordWrap());
+  EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(prompt),
+            label->width());
+  // Its right edge stays where the template puts it: the " :" is shown.
+  EXPECT_EQ(label->geometry().right() + 1, dialog->Units().X(125));
+}
+
+TEST(ScreenWidthTest, TheSplashPictureLiesWholeInsideTheDialog) {
+  const int screen = QGuiApplication::primaryScreen()->geometry().width();
+  const platform::DialogTemplate& t = SplashTemplateFor(screen);
+  auto dialog = std::make_unique<QtDialog>(nullptr, t, &SplashDialogProc);
+  dialog->Open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  EXPECT_EQ(dialog->width(), dialog->Units().X(t.width)) << "dialog size kept";
+
+  // Drawn as it is where it fits, else smaller in its proportions.
+  const platform::Picture& picture = resources::GetBitmap(126);
+  const QSize room = platform::PictureRoom(dialog->size(), QPoint(25, 10));
+  QImage expected = platform::ToQImage(picture);
+  if (expected.width() > room.width() || expected.height() > room.height()) {
+    expected =
+        expected.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+  const QSize drawn = expected.size();
+  EXPECT_LE(25 + drawn.width(), dialog->width() - 25);
+  EXPECT_LE(10 + drawn.height(), dialog->height());
+  EXPECT_GT(drawn.width(), picture.width * 4 / 5) << "not needlessly small";
+  // The picture's last column is drawn, inside the dialog.
+  const QImage shot = dialog->grab().toImage();
+  for (const QPoint at : {QPoint(drawn.width() - 1, drawn.height() / 2),
+                          QPoint(drawn.width() / 2, 5), QPoint(5, 5)}) {
+    EXPECT_EQ(QColor(shot.pixel(25 + at.x(), 10 + at.y())),
+              QColor(expected.pixel(at)))
+        << at.x() << "," << at.y();
+  }
+}
+
+}  // namespace
+}  // namespace orvalia

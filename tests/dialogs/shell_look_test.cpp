@@ -1,0 +1,123 @@
+// What the shell looks like to a user: the "Sair" pop-up with its
+// separator, a menu-bar command that leaves its item unhighlighted while its
+// dialog is open, and Qt's own texts in Portuguese.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "app/program_state.h"
+#include "app/shell.h"
+#include "platform/window.h"
+#include "resources/shell_resources.h"
+
+namespace orvalia {
+namespace {
+
+// Calls `act` with the modal dialog as soon as one is up, from inside its
+// loop.
+void WhenModalShows(std::function<void(QWidget*)> act) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    act(modal);
+  });
+  timer->start(5);
+}
+
+class ShellLookTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = &application_.CreateMainWindow(
+        {MainWindowCaption(), resources::MainMenu(), nullptr},
+        [this](platform::MainWindow& w, const platform::WindowMessage& m) {
+          MainWindowProc(w, m, state_);
+        });
+    window_->ShowMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main()));
+  }
+  void TearDown() override { window_->Close(); }
+
+  QMainWindow* Main() {
+    return qobject_cast<QMainWindow*>(
+        static_cast<QWidget*>(window_->NativeHandle()));
+  }
+
+  int argc_ = 0;
+  platform::Application application_{argc_, nullptr};
+  ProgramState state_;
+  platform::MainWindow* window_ = nullptr;
+};
+
+TEST_F(ShellLookTest, TheSairPopupShowsItsSeparatorAboveItsItem) {
+  QMenu* popup = Main()->menuBar()->actions()[0]->menu();
+  ASSERT_NE(popup, nullptr);
+  popup->popup(Main()->mapToGlobal(QPoint(0, 0)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+  const QList<QAction*> items = popup->actions();
+  ASSERT_EQ(items.size(), 2);
+  ASSERT_TRUE(items[0]->isSeparator());
+  const QRect separator = popup->actionGeometry(items[0]);
+  EXPECT_GT(separator.height(), 0) << "the separator is drawn";
+  EXPECT_GE(popup->actionGeometry(items[1]).top(), separator.bottom());
+  popup->hide();
+}
+
+TEST_F(ShellLookTest, ACommandChosenByItsKeyOrTheMouseLeavesNoHighlight) {
+  QMenuBar* bar = Main()->menuBar();
+  QAction* about = bar->actions()[5];  // "Sobre o &Programa "
+  for (const bool by_key : {true, false}) {
+    SCOPED_TRACE(by_key ? "Alt+P" : "mouse");
+    bool opened = false;
+    QAction* highlighted = about;
+    WhenModalShows([&](QWidget* dialog) {
+      opened = true;
+      highlighted = bar->activeAction();
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    if (by_key) {
+      QTest::keyClick(Main(), Qt::Key_P, Qt::AltModifier);
+    } else {
+      QTest::mouseClick(bar, Qt::LeftButton, {},
+                        bar->actionGeometry(about).center());
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(highlighted, nullptr);
+  }
+}
+
+TEST_F(ShellLookTest, QtsOwnTextsAreInPortuguese) {
+  QPlainTextEdit view;
+  view.setPlainText(QStringLiteral("texto"));
+  std::unique_ptr<QMenu> menu(view.createStandardContextMenu());
+  QStringList texts;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) texts << action->text();
+  }
+  const QString all = texts.join(u'|');
+  EXPECT_TRUE(all.contains(QString::fromUtf8("&Copiar"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QString::fromUtf8("Selecionar")))
+      << all.toStdString();
+  EXPECT_FALSE(all.contains(QStringLiteral("Copy"))) << all.toStdString();
+
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("t"),
+                  QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text(),
+            QStringLiteral("Cancelar"));
+}
+
+}  // namespace
+}  // namespace orvalia
