@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -82,6 +83,26 @@ class ListBox : public QListWidget {
   ListBox(QWidget* parent, NotifyFn notify)
       : QListWidget(parent), notify_(std::move(notify)) {}
 
+  // Rows the program adds wait and go into the list together, when the
+  // event loop next turns or the list is next used, whichever comes first:
+  // a search adds up to 3000 rows one at a time, and one insertion of them
+  // all costs a fraction of 3000 insertions with their layouts and paints.
+  // Returns the row's index.
+  int AddRowSoon(const QString& text) {
+    if (pending_.isEmpty()) {
+      QMetaObject::invokeMethod(
+          this, [this] { AddPendingRows(); }, Qt::QueuedConnection);
+    }
+    pending_.append(text);
+    return count() + static_cast<int>(pending_.size()) - 1;
+  }
+  void AddPendingRows() {
+    if (pending_.isEmpty()) return;
+    const QSignalBlocker blocker(this);
+    addItems(pending_);
+    pending_.clear();
+  }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     // With nothing selected, Home selects the first row and End the last.
@@ -112,6 +133,7 @@ class ListBox : public QListWidget {
 
  private:
   NotifyFn notify_;
+  QStringList pending_;
 };
 
 class ComboBox : public QComboBox {
@@ -390,6 +412,8 @@ void QtDialog::CreateControl(const ControlTemplate& control) {
       if (!(control.style & kNotify)) list_notify = [](Notification) {};
       auto* list = new ListBox(this, list_notify);
       list->setSelectionMode(QAbstractItemView::SingleSelection);
+      // Every row is one line in one font: the list need not measure each.
+      list->setUniformItemSizes(true);
       list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       list->setVerticalScrollBarPolicy((control.style & kVScroll)
                                            ? Qt::ScrollBarAlwaysOn
@@ -405,6 +429,9 @@ void QtDialog::CreateControl(const ControlTemplate& control) {
     case ControlKind::kComboBox: {
       auto* combo = new ComboBox(this, notify);
       combo->setEditable(false);
+      if (auto* rows = qobject_cast<QListView*>(combo->view())) {
+        rows->setUniformItemSizes(true);
+      }
       connect(combo, &QComboBox::activated, this,
               [notify] { notify(Notification::kSelChange); });
       widget = combo;
@@ -462,7 +489,10 @@ void QtDialog::FocusFirstTabStop() {
 
 QWidget* QtDialog::Control(int id) const {
   auto it = controls_.find(id);
-  return it == controls_.end() ? nullptr : it->second;
+  if (it == controls_.end()) return nullptr;
+  // A list is used as it stands with every row added so far.
+  if (auto* list = dynamic_cast<ListBox*>(it->second)) list->AddPendingRows();
+  return it->second;
 }
 
 void QtDialog::Notify(int id, Notification notification) {
@@ -529,12 +559,12 @@ std::string QtDialog::GetText(int id, std::size_t max_chars) const {
 }
 
 int QtDialog::AddItem(int id, std::string_view latin1) {
-  QWidget* widget = Control(id);
+  auto it = controls_.find(id);
+  QWidget* widget = it == controls_.end() ? nullptr : it->second;
   if (widget == nullptr) return -1;
   const QSignalBlocker blocker(widget);
-  if (auto* list = qobject_cast<QListWidget*>(widget)) {
-    list->addItem(ToQString(latin1));
-    return list->count() - 1;
+  if (auto* list = dynamic_cast<ListBox*>(widget)) {
+    return list->AddRowSoon(ToQString(latin1));
   }
   if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     // Qt selects the first item added; the program's combo boxes do not.

@@ -48,6 +48,7 @@ class QtDialog : public QDialog, public Dialog {
 
   bool Ended() const { return ended_; }
   int Result() const { return result_; }
+  // The control's widget, lists with every row the program has added.
   QWidget* Control(int id) const;
   const DialogTemplate& Template() const { return template_; }
   const DialogUnits& Units() const { return units_; }

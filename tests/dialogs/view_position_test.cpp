@@ -185,5 +185,24 @@ TEST_F(ViewPositionTest, HomeInAListWithoutSelectionSelectsTheFirstRow) {
   EXPECT_EQ(dialog_->GetSelection(kList), 0);
 }
 
+// A search adds its hits one at a time; the list takes them in one
+// insertion, and the program sees each row at once.
+TEST_F(ViewPositionTest, RowsAddedOneAtATimeReachTheListTogether) {
+  dialog_->ResetItems(kList);
+  QApplication::processEvents();
+  int insertions = 0;
+  QObject::connect(List()->model(), &QAbstractItemModel::rowsInserted,
+                   [&insertions] { ++insertions; });
+  for (int i = 0; i < 500; ++i) {
+    ASSERT_EQ(dialog_->AddItem(kList, "Salmos " + std::to_string(i)), i);
+  }
+  EXPECT_EQ(dialog_->ItemText(kList, 499), "Salmos 499");
+  EXPECT_EQ(dialog_->ItemCount(kList), 500);
+  QApplication::processEvents();
+  EXPECT_EQ(List()->count(), 500);
+  EXPECT_EQ(insertions, 1);
+  EXPECT_TRUE(List()->uniformItemSizes());
+}
+
 }  // namespace
 }  // namespace orvalia::platform
