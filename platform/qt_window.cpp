@@ -15,6 +15,7 @@
 
 #include "platform/qt_dialog.h"
 #include "platform/qt_picture.h"
+#include "platform/qt_style.h"
 #include "platform/qt_translations.h"
 #include "platform/window.h"
 
@@ -146,6 +147,9 @@ Application::Application(int& argc, char** argv) : impl_(new Impl) {
     impl_->own_application = std::make_unique<QApplication>(argc, argv);
   }
   impl_->qt_translations = InstallQtTranslations();
+  if (dynamic_cast<ProgramStyle*>(QApplication::style()) == nullptr) {
+    QApplication::setStyle(new ProgramStyle);
+  }
   quit_posted = false;
   // The loop ends by PostQuitMessage alone, not when a dialog closes while
   // no other window is visible.
