@@ -6,12 +6,22 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 namespace orvalia::platform {
 namespace {
 
 // Side of the arrows in pixels, as the style's own.
 constexpr int kArrowSize = 16;
+// A menu separator's row, in pixels, and the margin of its rule.
+constexpr int kSeparatorHeight = 9;
+constexpr int kSeparatorMargin = 1;
+
+bool IsMenuSeparator(const QStyleOption* option) {
+  const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+  return item != nullptr &&
+         item->menuItemType == QStyleOptionMenuItem::Separator;
+}
 
 // A double chevron pointing right (or down): more items than fit.
 QIcon ExtensionArrow(bool down) {
@@ -53,6 +63,38 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon,
     default:
       return QProxyStyle::standardIcon(icon, option, widget);
   }
+}
+
+QSize ProgramStyle::sizeFromContents(ContentsType type,
+                                     const QStyleOption* option,
+                                     const QSize& size,
+                                     const QWidget* widget) const {
+  QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+  if (type == CT_MenuItem && IsMenuSeparator(option)) {
+    result.setHeight(kSeparatorHeight);
+  }
+  return result;
+}
+
+void ProgramStyle::drawControl(ControlElement element,
+                               const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+  if (element != CE_MenuItem || !IsMenuSeparator(option)) {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    return;
+  }
+  // An etched rule: dark over light, across the menu.
+  const QRect row = option->rect;
+  const int y = row.center().y();
+  painter->save();
+  painter->fillRect(row, option->palette.window());
+  painter->setPen(option->palette.color(QPalette::Dark));
+  painter->drawLine(row.left() + kSeparatorMargin, y,
+                    row.right() - kSeparatorMargin, y);
+  painter->setPen(option->palette.color(QPalette::Light));
+  painter->drawLine(row.left() + kSeparatorMargin, y + 1,
+                    row.right() - kSeparatorMargin, y + 1);
+  painter->restore();
 }
 
 }  // namespace orvalia::platform

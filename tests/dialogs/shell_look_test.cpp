@@ -71,7 +71,7 @@ TEST_F(ShellLookTest, TheSairPopupShowsItsSeparatorAboveItsItem) {
   ASSERT_EQ(items.size(), 2);
   ASSERT_TRUE(items[0]->isSeparator());
   const QRect separator = popup->actionGeometry(items[0]);
-  EXPECT_GT(separator.height(), 0) << "the separator is drawn";
+  EXPECT_GE(separator.height(), 5) << "the separator has a row of its own";
   EXPECT_GE(popup->actionGeometry(items[1]).top(), separator.bottom());
   popup->hide();
 }
