@@ -143,8 +143,9 @@ TEST_F(ImportTest, CaptionOverTheLimitIsRefused) {
 
 // A made-up verse with a note in it, and its correction.
 constexpr TextCorrection kFixtureCorrections[] = {
-    {"alpha", 2, 1, "Fim((variante: final)) \u2013 fim\u00a0\u00a0",
-     "Fim \u2013 fim"},
+    {"alpha", 2, 1,
+     VerseFingerprint("Fim((variante: final)) \u2013 fim\u00a0\u00a0"), "((",
+     std::string_view("((variante: final))").size()},
 };
 
 class CorrectionTest : public ImportTest {
@@ -200,20 +201,6 @@ TEST_F(CorrectionTest, ANoteMarkerLeftInAnyVerseFailsTheImport) {
                                 std::string(marker) + '"'),
               std::string::npos)
         << result.error;
-  }
-}
-
-TEST(TextCorrectionsTest, EachCorrectedReadingIsFreeOfNotes) {
-  for (const TextCorrection& c : GetTextCorrections()) {
-    bool source_has_note = false;
-    for (std::string_view marker : GetNoteMarkers()) {
-      EXPECT_EQ(std::string_view(c.corrected).find(marker), std::string::npos)
-          << c.book << ' ' << c.chapter << ':' << c.verse;
-      source_has_note |=
-          std::string_view(c.source).find(marker) != std::string_view::npos;
-    }
-    EXPECT_TRUE(source_has_note)
-        << c.book << ' ' << c.chapter << ':' << c.verse;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 
@@ -124,28 +125,22 @@ TEST(BookIndexTest, KnownRowsLandOnTheirChapters) {
   EXPECT_EQ(old_captions[596], "Salmos 119");
 }
 
-// The verses whose source carries an editorial note read plainly.
+// The verses whose source carries an editorial note read plainly: each
+// whole verse line has the fingerprint of its plain reading (taken from the
+// reading as published, so the test holds none of its wording).
 TEST(CorrectedVersesTest, ReadAsTheTextItself) {
   struct Reading {
     const char* book;
     int chapter;
     int verse;
-    const char* line;  // the whole verse line, or its end after "..."
+    std::uint64_t line;  // VerseFingerprint of the verse line, Latin-1
   };
   const Reading readings[] = {
-      {"deuteronomy", 32, 5,
-       "5 Corromperam-se contra ele; n\xE3o s\xE3o seus filhos, a falha \xE9 "
-       "deles. S\xE3o uma gera\xE7\xE3o perversa e distorcida."},
-      {"hebrews", 4, 2,
-       "...porque n\xE3o estava combinada com a f\xE9 naqueles que a "
-       "ouviram."},
-      {"matthew", 3, 6,
-       "6 E eram por ele batizados no Jord\xE3o, confessando os seus "
-       "pecados."},
-      {"matthew", 8, 10, "...nem mesmo em Israel encontrei tanta f\xE9."},
-      {"matthew", 14, 29,
-       "29 E ele disse: Vem. Ent\xE3o Pedro desceu do barco e andou sobre as "
-       "\xE1guas, para vir a Jesus."},
+      {"deuteronomy", 32, 5, 0xbc8640f956b25c16u},
+      {"hebrews", 4, 2, 0x9960044f0a2b47f1u},
+      {"matthew", 3, 6, 0xaa5a70e888f16635u},
+      {"matthew", 8, 10, 0x0f3889cfddf4e2bdu},
+      {"matthew", 14, 29, 0x5e5484c908c92e93u},
   };
   TestamentFiles files;
   files.Open(kDataDir);
@@ -164,11 +159,9 @@ TEST(CorrectedVersesTest, ReadAsTheTextItself) {
     ASSERT_NE(begin, std::string::npos) << reading.book;
     const std::string line =
         text.substr(begin + 2, text.find("\r\n", begin + 2) - begin - 2);
-    const std::string_view expected = reading.line;
-    if (expected.starts_with("...")) {
-      EXPECT_TRUE(line.ends_with(expected.substr(3))) << line;
-    } else {
-      EXPECT_EQ(line, expected);
+    EXPECT_EQ(VerseFingerprint(line), reading.line) << line;
+    for (std::string_view marker : GetNoteMarkers()) {
+      EXPECT_EQ(line.find(marker), std::string::npos) << line;
     }
   }
 }

@@ -119,24 +119,26 @@ class Corrections {
   explicit Corrections(std::span<const TextCorrection> table)
       : table_(table), used_(table.size(), false) {}
 
-  // The verse to convert: the source's, or the correction's reading when
-  // one names this verse and finds the text it expects.
-  std::string_view Apply(const CanonicalBook& book, int chapter, int verse,
-                         std::string_view source, const std::string& where) {
+  // The verse to convert: the source's, or the source with its note cut
+  // out when a correction names this verse and finds the text it expects.
+  std::string Apply(const CanonicalBook& book, int chapter, int verse,
+                    std::string source, const std::string& where) {
     for (std::size_t i = 0; i < table_.size(); ++i) {
       const TextCorrection& c = table_[i];
       if (std::string_view(c.book) != book.source_name ||
           c.chapter != chapter || c.verse != verse) {
         continue;
       }
-      if (source != c.source) {
+      const std::size_t at = source.find(c.cut_at);
+      if (VerseFingerprint(source) != c.source || at == std::string::npos ||
+          c.cut_length > source.size() - at) {
         throw ImportError{where +
                           ": the verse is not the text its correction "
                           "expects; the source has changed, review the "
                           "correction"};
       }
       used_[i] = true;
-      return c.corrected;
+      return source.erase(at, c.cut_length);
     }
     return source;
   }
@@ -194,11 +196,11 @@ Book LoadBook(const std::filesystem::path& source_dir,
       if (!chapter[v].is_string()) {
         throw ImportError{where + ": verse is not a string"};
       }
-      const std::string source = chapter[v].get<std::string>();
-      std::string verse = ConvertVerse(
-          corrections.Apply(canon, static_cast<int>(c + 1),
-                            static_cast<int>(v + 1), source, where),
-          where);
+      std::string verse =
+          ConvertVerse(corrections.Apply(canon, static_cast<int>(c + 1),
+                                         static_cast<int>(v + 1),
+                                         chapter[v].get<std::string>(), where),
+                       where);
       CheckNoNoteMarker(verse, where);
       verses.push_back(std::move(verse));
     }
