@@ -1,6 +1,7 @@
 // Orvalia: a Bible reader and self-help guide.
 #include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "app/data_check.h"
 #include "app/program_state.h"
@@ -8,7 +9,11 @@
 #include "platform/window.h"
 
 int main(int argc, char** argv) {
-  orvalia::ReportMissingTestaments(std::filesystem::current_path(), std::cerr);
+  // A working folder deleted under the program has no path any more; its
+  // data files are then named by their relative names, and found missing.
+  std::error_code no_folder;
+  const std::filesystem::path here = std::filesystem::current_path(no_folder);
+  orvalia::ReportMissingTestaments(here, std::cerr);
   orvalia::platform::Application application(argc, argv);
   orvalia::ProgramState state;
   return orvalia::RunShell(application, state);

@@ -1,29 +1,23 @@
 #include "scripture/chapter_list.h"
 
-#include <cstdio>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "scripture/canonical_books.h"
+#include "scripture/data_file.h"
 
 namespace orvalia {
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // Reads one line as a text stream does (CR LF is one line end). Keeps at most
 // kMaxCaptionLength characters and skips the rest of the line, so an
 // over-long line never spills into the next caption. Nothing at the end of
 // the file: no line.
-std::optional<std::string> ReadCaptionLine(std::FILE* file) {
+std::optional<std::string> ReadCaptionLine(DataFileReader& file) {
   std::string caption;
-  int c = std::getc(file);
-  if (c == EOF) return std::nullopt;
-  for (; c != EOF && c != '\n'; c = std::getc(file)) {
+  int c = file.Get();
+  if (c < 0) return std::nullopt;
+  for (; c >= 0 && c != '\n'; c = file.Get()) {
     if (caption.size() < kMaxCaptionLength + 1) {
       caption += static_cast<char>(c);
     }
@@ -47,13 +41,16 @@ ChapterList LoadChapterList(Testament t,
   const char* name = CaptionFileName(t);
   const std::filesystem::path path =
       directory.empty() ? std::filesystem::path(name) : directory / name;
-  File file(std::fopen(path.c_str(), "rb"));
+  // A FIFO, a device or a folder in its place counts as a missing file.
+  DataFile file;
+  file.Open(path);
+  DataFileReader reader(file);
 
   ChapterList list;
   list.reserve(ChapterCount(t));
   for (ChapterIndex i = 0; i < ChapterCount(t); ++i) {
     std::optional<std::string> line;
-    if (file) line = ReadCaptionLine(file.get());
+    if (file.IsOpen()) line = ReadCaptionLine(reader);
     list.push_back(line ? std::move(*line) : FallbackCaption(t, i));
   }
   return list;

@@ -3,10 +3,10 @@
 #define ORVALIA_SCRIPTURE_CHAPTER_TEXT_H_
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 
+#include "scripture/data_file.h"
+#include "scripture/latin1.h"
 #include "scripture/reading_ref.h"
 #include "scripture/testament.h"
 
@@ -22,9 +22,16 @@ using ChapterTextBuffer = std::array<char, kChapterTextBufferSize>;
 // The text in a buffer up to its first zero byte.
 const char* BufferText(const ChapterTextBuffer& buffer);
 
+// Shown under a chapter's caption in place of its text when the file holds
+// less of the chapter than the chapter table says: the file is shorter than
+// the table, or shrank while it was open, or a read failed.
+inline constexpr const char* kUnreadableChapterNotice =
+    "O texto deste capítulo não pôde ser lido."_latin1;
+
 // The two testament files held open while a scripture dialog is open. A file
-// that could not be opened is held as no file: every read from it gives an
-// empty text. Closing happens on Close() or destruction.
+// that could not be opened, or is no regular file, is held as no file: every
+// read from it gives an empty text. Closing happens on Close() or
+// destruction.
 class TestamentFiles {
  public:
   TestamentFiles() = default;
@@ -34,35 +41,45 @@ class TestamentFiles {
   void Open(const std::filesystem::path& directory = {});
   void Close();
 
-  bool IsOpen(Testament t) const { return File(t) != nullptr; }
-  std::FILE* File(Testament t) const {
-    return (t == Testament::kOld ? old_ : new_).get();
+  bool IsOpen(Testament t) const { return File(t).IsOpen(); }
+  const DataFile& File(Testament t) const {
+    return t == Testament::kOld ? old_ : new_;
   }
 
  private:
-  struct Closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-  using Handle = std::unique_ptr<std::FILE, Closer>;
-  Handle new_;
-  Handle old_;
+  DataFile new_;
+  DataFile old_;
 };
 
 void OpenTestamentFiles(TestamentFiles& files,
                         const std::filesystem::path& directory = {});
 void CloseTestamentFiles(TestamentFiles& files);
 
-// Zeroes the buffer and reads the chapter's bytes (binary, no line-end
-// translation) from its table start up to the next entry. A short read at the
-// end of the file is the normal case for the last chapter.
-void ReadChapter(const TestamentFiles& files, Testament t, ChapterIndex chapter,
-                 ChapterTextBuffer& buffer);
-void ReadChapter(const TestamentFiles& files, Testament t, ChapterIndex chapter,
-                 ChapterTable table, ChapterTextBuffer& buffer);
+enum class ChapterRead {
+  kWhole,      // the chapter's bytes are in the buffer
+  kNoFile,     // the testament's file is not open: the buffer is empty
+  kUnreadable  // the buffer holds the caption and kUnreadableChapterNotice
+};
 
-// The same for the chapter a reading names, by its start and length.
-void ReadReading(const TestamentFiles& files, const ReadingRef& reading,
-                 ChapterTextBuffer& buffer);
+// Zeroes the buffer and reads the chapter's bytes (binary, no line-end
+// translation) from its table start up to the next entry. The last chapter's
+// entry lies past the end of the file: it is read to the end of the file as
+// it was when opened. Any other chapter that arrives short (the file ends
+// inside it or before it, shrank since it was opened, or a read fails)
+// shows as its caption and kUnreadableChapterNotice, never as part of its
+// text.
+ChapterRead ReadChapter(const TestamentFiles& files, Testament t,
+                        ChapterIndex chapter, ChapterTextBuffer& buffer);
+ChapterRead ReadChapter(const TestamentFiles& files, Testament t,
+                        ChapterIndex chapter, ChapterTable table,
+                        ChapterTextBuffer& buffer);
+
+// The same for the chapter a reading names: the chapter of `table` (the
+// program's table by default) that starts at the reading's start.
+ChapterRead ReadReading(const TestamentFiles& files, const ReadingRef& reading,
+                        ChapterTextBuffer& buffer);
+ChapterRead ReadReading(const TestamentFiles& files, const ReadingRef& reading,
+                        ChapterTable table, ChapterTextBuffer& buffer);
 
 }  // namespace orvalia
 

@@ -15,16 +15,11 @@ TextReadStream::TextReadStream(std::size_t buffer_size)
 
 bool TextReadStream::Open(const std::filesystem::path& path) {
   Close();
-  file_.reset(std::fopen(path.string().c_str(), "rb"));
-  if (file_ == nullptr) return false;
-  // The stream buffers by itself; a second buffer under it would only make
-  // every jump read a whole block again.
-  std::setvbuf(file_.get(), nullptr, _IONBF, 0);
-  return true;
+  return file_.Open(path);
 }
 
 void TextReadStream::Close() {
-  file_.reset();
+  file_.Close();
   begin_ = end_ = 0;
   buffer_offset_ = 0;
   file_exhausted_ = false;
@@ -39,13 +34,10 @@ void TextReadStream::Seek(StreamOffset offset) {
   begin_ = end_ = 0;
   buffer_offset_ = offset;
   file_exhausted_ = false;
-  if (file_ != nullptr) {
-    std::fseek(file_.get(), static_cast<long>(offset), SEEK_SET);
-  }
 }
 
 bool TextReadStream::Refill() {
-  if (file_ == nullptr || file_exhausted_) return false;
+  if (!file_.IsOpen() || file_exhausted_) return false;
   if (buffer_ == nullptr) buffer_.reset(new char[capacity_]);
   const std::size_t keep = std::min({begin_, kKeptBehind, capacity_ / 2});
   const std::size_t drop = begin_ - keep;
@@ -58,7 +50,8 @@ bool TextReadStream::Refill() {
   const std::size_t room = capacity_ - end_;
   if (room == 0) return false;
   const std::size_t got =
-      std::fread(buffer_.get() + end_, 1, room, file_.get());
+      file_.ReadAt(static_cast<std::uint64_t>(buffer_offset_) + end_,
+                   buffer_.get() + end_, room);
   if (got < room) file_exhausted_ = true;
   end_ += got;
   return got > 0;
@@ -75,7 +68,7 @@ TextReadStream::LineRead TextReadStream::ReadLine(char* out,
   LineRead read;
   if (limit == 0) return read;
   out[0] = '\0';
-  if (file_ == nullptr) {
+  if (!file_.IsOpen()) {
     read.met_end = true;
     return read;
   }

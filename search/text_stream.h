@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "scripture/data_file.h"
+
 namespace orvalia {
 
 // Byte offset in a file.
@@ -39,10 +41,12 @@ class TextReadStream {
   explicit TextReadStream(std::size_t buffer_size = kDefaultBufferSize);
 
   // Opens `path` read-only at position 0, closing any file held before.
-  // False when it cannot be opened; the stream then holds no file.
+  // False when it cannot be opened or is no regular file (a FIFO, a device,
+  // a folder); the stream then holds no file. The stream ends where the
+  // file ended when it was opened, or earlier where it has shrunk since.
   bool Open(const std::filesystem::path& path);
   void Close();
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return file_.IsOpen(); }
 
   // Reads like a text-mode line read with a buffer of `limit` bytes: the
   // characters up to and including the next newline, at most limit - 1 of
@@ -82,7 +86,7 @@ class TextReadStream {
   // before them beyond the bytes kept behind; false when nothing more came.
   bool Refill();
 
-  FileHandle file_;
+  DataFile file_;
   // Allocated at the first read, not cleared: a stream that is opened but
   // never read (the other testament) costs no memory.
   std::unique_ptr<char[]> buffer_;

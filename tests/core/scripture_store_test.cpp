@@ -1,12 +1,14 @@
 // The scripture store on small fixture files: chapter reads through a table,
 // reading references, caption lists and their fallbacks.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <string>
 
 #include "scripture/chapter_list.h"
 #include "scripture/chapter_text.h"
+#include "scripture/data_file.h"
 #include "scripture/reading_ref.h"
 #include "tests/support/temp_dir.h"
 
@@ -90,6 +92,62 @@ TEST_F(ChapterReadTest, ReadOnlyFileStillReads) {
   files_.Close();
   EXPECT_FALSE(files_.IsOpen(Testament::kOld));
   EXPECT_EQ(Read(1), "");
+}
+
+// What a chapter the file cannot give whole shows: its caption, then the
+// notice, each as a line.
+std::string Unreadable(ChapterIndex i) {
+  return FallbackCaption(Testament::kOld, i) + "\r\n" +
+         kUnreadableChapterNotice + "\r\n";
+}
+
+TEST_F(ChapterReadTest, ChaptersTheFileEndsBeforeShowTheirCaptionAndANotice) {
+  files_.Close();
+  // The file ends inside chapter 1: chapter 0 is whole, chapter 1 is cut,
+  // and the last chapter, whose end lies past the file anyway, starts past
+  // its end.
+  std::filesystem::resize_file(dir_.path() / "VELHO.DAT", kChapter0.size() + 5);
+  files_.Open(dir_.path());
+  EXPECT_EQ(Read(0), kChapter0);
+  EXPECT_EQ(ReadChapter(files_, Testament::kOld, 1, kTable, buffer_),
+            ChapterRead::kUnreadable);
+  EXPECT_EQ(BufferText(buffer_), Unreadable(1));
+  EXPECT_EQ(Read(2), Unreadable(2));
+  // A reading of the cut chapter shows the same.
+  ReadReading(files_, MakeReadingRef("Todos", Testament::kOld, 1, kTable),
+              kTable, buffer_);
+  EXPECT_EQ(BufferText(buffer_), Unreadable(1));
+}
+
+TEST_F(ChapterReadTest, AFileThatShrinksWhileOpenShowsNoStaleOrPartialText) {
+  EXPECT_EQ(Read(2), kChapter2);
+  std::filesystem::resize_file(dir_.path() / "VELHO.DAT",
+                               kChapter0.size() + kChapter1.size() + 3);
+  EXPECT_EQ(Read(2), Unreadable(2));
+  EXPECT_EQ(Read(1), kChapter1);
+  std::filesystem::resize_file(dir_.path() / "VELHO.DAT", 0);
+  EXPECT_EQ(Read(0), Unreadable(0));
+}
+
+TEST(DataFileTest, OnlyARegularFileOpensAndNoReadGoesPastItsSizeAtOpen) {
+  TempDir dir;
+  DataFile file;
+  // None of these may block or be read for ever.
+  ASSERT_EQ(::mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
+  EXPECT_FALSE(file.Open(dir.path() / "fifo"));
+  EXPECT_FALSE(file.Open("/dev/zero"));
+  EXPECT_FALSE(file.Open(dir.path()));
+  EXPECT_FALSE(file.Open(dir.path() / "missing"));
+  EXPECT_FALSE(file.IsOpen());
+
+  const std::filesystem::path grows = dir.Write("grows", "abcdef");
+  ASSERT_TRUE(file.Open(grows));
+  dir.Write("grows", "abcdefghijkl");  // rewritten longer after the open
+  std::array<char, 16> out{};
+  EXPECT_EQ(file.ReadAt(0, out.data(), out.size()), 6u);
+  EXPECT_EQ(std::string(out.data(), 6), "abcdef");
+  EXPECT_EQ(file.ReadAt(4, out.data(), out.size()), 2u);
+  EXPECT_EQ(file.ReadAt(6, out.data(), out.size()), 0u);
 }
 
 TEST(ChapterListTest, CaptionLinesWithTheirLimitsAndFallbacks) {

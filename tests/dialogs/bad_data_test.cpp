@@ -2,11 +2,14 @@
 // hangs, what is intact still shows, and nothing outside the working folder
 // is touched.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTest>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -20,11 +23,14 @@
 #include "resources/busca_template.h"
 #include "resources/profecias_template.h"
 #include "scripture/book_index.h"
+#include "scripture/chapter_list.h"
+#include "scripture/latin1.h"
 #include "search/search_dialog.h"
 #include "selfhelp/selfhelp_dialog.h"
 #include "tests/support/dialog_text.h"
 #include "tests/support/message_box_answerer.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/watchdog.h"
 
 namespace orvalia {
 namespace {
@@ -38,12 +44,27 @@ const fs::path kDataDir = ORVALIA_DATA_DIR;
 const char* const kDataFiles[] = {"NOVO.DAT", "VELHO.DAT", "NOVO.IDX",
                                   "VELHO.IDX"};
 
+// What a chapter shows in place of its text when the file holds less of it
+// than the chapter table says.
+const std::string kUnreadableNotice =
+    "O texto deste capítulo não pôde ser lido."_latin1;
+
+// Where a testament's text ends short of its chapter table: every chapter
+// that reaches past `at` shows its caption and kUnreadableNotice instead.
+struct Cut {
+  Testament testament;
+  std::uint32_t at;
+};
+
 // One way of damaging the data: what it does to a copy of the good files.
 struct Damage {
   const char* name;
   std::function<void(const fs::path& work)> apply;
   // The testament whose text stays intact, if any, to check it still shows.
   const char* intact_file;
+  std::optional<Cut> cut = std::nullopt;
+  // Done to the files once each dialog is open.
+  std::function<void(const fs::path& work)> while_open = nullptr;
 };
 
 void Truncate(const fs::path& file, std::uintmax_t size) {
@@ -56,13 +77,25 @@ void Overwrite(const fs::path& file, std::uintmax_t at, std::string bytes) {
   f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Puts something else where the data file `name` was.
+void MakeFifo(const fs::path& work, const char* name) {
+  fs::remove(work / name);
+  ASSERT_EQ(::mkfifo((work / name).c_str(), 0600), 0);
+}
+void LinkToDevZero(const fs::path& work, const char* name) {
+  fs::remove(work / name);
+  fs::create_symlink("/dev/zero", work / name);
+}
+
 const Damage kDamages[] = {
     {"MissingNewTestament",
      [](const fs::path& w) { fs::remove(w / "NOVO.DAT"); }, "VELHO.DAT"},
     {"EmptyOldTestament",
-     [](const fs::path& w) { Truncate(w / "VELHO.DAT", 0); }, "NOVO.DAT"},
+     [](const fs::path& w) { Truncate(w / "VELHO.DAT", 0); }, "NOVO.DAT",
+     Cut{Testament::kOld, 0}},
     {"NewTestamentShorterThanItsTable",
-     [](const fs::path& w) { Truncate(w / "NOVO.DAT", 400000); }, "VELHO.DAT"},
+     [](const fs::path& w) { Truncate(w / "NOVO.DAT", 400000); }, "VELHO.DAT",
+     Cut{Testament::kNew, 400000}},
     {"CaptionFileWithFewerLines",
      [](const fs::path& w) { Truncate(w / "VELHO.IDX", 1000); }, "NOVO.DAT"},
     {"ZeroBytesInsideAChapter",
@@ -75,13 +108,47 @@ const Damage kDamages[] = {
        std::ofstream(w / "VELHO.DAT", std::ios::binary | std::ios::trunc)
            << std::string(1 << 20, 'x');
      },
-     "NOVO.DAT"},
+     "NOVO.DAT", Cut{Testament::kOld, 1 << 20}},
     {"NoDataAtAll",
      [](const fs::path& w) {
        for (const char* name : kDataFiles) fs::remove(w / name);
      },
      nullptr},
+    {"NewTestamentIsAFifo", [](const fs::path& w) { MakeFifo(w, "NOVO.DAT"); },
+     "VELHO.DAT"},
+    {"OldCaptionFileIsAFifo",
+     [](const fs::path& w) { MakeFifo(w, "VELHO.IDX"); }, "VELHO.DAT"},
+    {"OldTestamentLinksToDevZero",
+     [](const fs::path& w) { LinkToDevZero(w, "VELHO.DAT"); }, "NOVO.DAT"},
+    {"NewCaptionFileLinksToDevZero",
+     [](const fs::path& w) { LinkToDevZero(w, "NOVO.IDX"); }, "NOVO.DAT"},
+    {"NewTestamentIsAFolder",
+     [](const fs::path& w) {
+       fs::remove(w / "NOVO.DAT");
+       fs::create_directories(w / "NOVO.DAT" / "x");
+     },
+     "VELHO.DAT"},
+    {"OldTestamentShrinksWhileOpen", [](const fs::path&) {}, "NOVO.DAT",
+     Cut{Testament::kOld, 1000000},
+     [](const fs::path& w) { Truncate(w / "VELHO.DAT", 1000000); }},
 };
+
+// Whether a reading of `start` and `length` runs into the cut.
+bool ReachesPast(const std::optional<Cut>& cut, Testament t,
+                 std::uint32_t start, std::uint32_t length) {
+  return cut && cut->testament == t && start + length > cut->at;
+}
+
+// A text shown for a chapter: the notice comes as the second line, after
+// the chapter's caption, and nothing else comes with it.
+void ExpectNoticeIffCut(const std::string& text, bool cut,
+                        const std::string& caption) {
+  if (cut) {
+    EXPECT_EQ(text, caption + "\r\n" + kUnreadableNotice + "\r\n");
+  } else {
+    EXPECT_EQ(text.find(kUnreadableNotice), std::string::npos) << caption;
+  }
+}
 
 void PrintTo(const Damage& damage, std::ostream* os) { *os << damage.name; }
 
@@ -94,8 +161,12 @@ class BadDataTest : public ::testing::TestWithParam<Damage> {
       fs::copy_file(kDataDir / name, work_ / name);
     GetParam().apply(work_);
     cwd_ = std::make_unique<testing::ScopedWorkingDirectory>(work_);
+    watchdog_ = std::make_unique<testing::Watchdog>(
+        std::chrono::seconds(60),
+        ::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
   void TearDown() override {
+    watchdog_.reset();
     cwd_.reset();
     // Only the working folder is there, and in it only the data files and
     // the search's results file.
@@ -117,6 +188,7 @@ class BadDataTest : public ::testing::TestWithParam<Damage> {
     auto dialog = std::make_unique<QtDialog>(nullptr, t, std::move(proc));
     dialog->Open();
     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    if (GetParam().while_open) GetParam().while_open(work_);
     return dialog;
   }
 
@@ -139,6 +211,7 @@ class BadDataTest : public ::testing::TestWithParam<Damage> {
   testing::TempDir root_;
   fs::path work_;
   std::unique_ptr<testing::ScopedWorkingDirectory> cwd_;
+  std::unique_ptr<testing::Watchdog> watchdog_;
   TestamentFiles files_;
   ChapterTextBuffer chapter_text_{};
   ChapterTextBuffer fulfilment_text_{};
@@ -168,6 +241,19 @@ TEST_P(BadDataTest, ReaderShowsWhatIsThereAndEveryListStillWorks) {
       EXPECT_GT(text.size(), 100u) << "the intact testament still shows";
     }
     PrintAndCopy(*dialog, biblia::kPrint, biblia::kCopy);
+    // The chapters on either side of a cut, and the one it falls in.
+    const ChapterTable table = GetChapterTable(t);
+    const std::optional<Cut>& cut = GetParam().cut;
+    if (!cut || cut->testament != t) continue;
+    const auto cut_chapter = static_cast<ChapterIndex>(
+        std::ranges::upper_bound(table, cut->at) - table.begin() - 1);
+    for (ChapterIndex c = std::max(0, cut_chapter - 1);
+         c <= std::min(cut_chapter + 1, ChapterCount(t) - 1); ++c) {
+      Choose(*dialog, chapters, c);
+      ExpectNoticeIffCut(dialog->GetText(biblia::kChapterText, kWholeText),
+                         ReachesPast(cut, t, table[c], table[c + 1] - table[c]),
+                         FallbackCaption(t, c));
+    }
   }
   dialog->Notify(biblia::kClose, Notification::kClicked);
   EXPECT_TRUE(dialog->Ended());
@@ -185,6 +271,16 @@ TEST_P(BadDataTest, SelfHelpGoesThroughEveryCategoryAndTopic) {
     dialog->Notify(button, Notification::kClicked);
     for (int topic = 0; topic < dialog->ItemCount(ajuda::kTopicBox); ++topic) {
       Choose(*dialog, ajuda::kTopicBox, topic);
+      if (state.category == kSalvationCategory) continue;  // composed
+      const ReadingRef& reading =
+          GetReading(state.catalogue, state.category, topic);
+      const ChapterTable table = GetChapterTable(reading.testament);
+      const auto chapter = static_cast<ChapterIndex>(
+          std::ranges::find(table, reading.start) - table.begin());
+      ExpectNoticeIffCut(dialog->GetText(ajuda::kTextView, kWholeText),
+                         ReachesPast(GetParam().cut, reading.testament,
+                                     reading.start, reading.length),
+                         FallbackCaption(reading.testament, chapter));
     }
     PrintAndCopy(*dialog, ajuda::kPrint, ajuda::kCopy);
   }
@@ -205,6 +301,18 @@ TEST_P(BadDataTest, ProphecyBrowserShowsEveryPair) {
            pair % 2 ? profecias::kProphecyList : profecias::kFulfilmentList,
            pair);
     EXPECT_EQ(dialog->GetSelection(profecias::kProphecyList), pair);
+    const ProphecyEntry& entry = state.table[pair];
+    for (const auto& [reading, view] :
+         {std::pair{&entry.prophecy, profecias::kProphecyText},
+          std::pair{&entry.fulfilment, profecias::kFulfilmentText}}) {
+      const ChapterTable table = GetChapterTable(reading->testament);
+      const auto chapter = static_cast<ChapterIndex>(
+          std::ranges::find(table, reading->start) - table.begin());
+      ExpectNoticeIffCut(dialog->GetText(view, kWholeText),
+                         ReachesPast(GetParam().cut, reading->testament,
+                                     reading->start, reading->length),
+                         FallbackCaption(reading->testament, chapter));
+    }
   }
   PrintAndCopy(*dialog, profecias::kPrintProphecy, profecias::kCopyProphecy);
   PrintAndCopy(*dialog, profecias::kPrintFulfilment,
@@ -247,10 +355,14 @@ TEST_P(BadDataTest, SearchRunsInBothTestamentsAndSaysWhatIsMissing) {
                 box.text.starts_with("N\xE3o foi poss\xEDvel abrir"))
         << box.text;
   }
-  if (!fs::exists(work_ / "NOVO.DAT")) {
-    EXPECT_TRUE(std::ranges::any_of(boxes, [](const auto& box) {
-      return box.text.find("NOVO.DAT") != std::string::npos;
-    }));
+  // A testament file that is missing, or no regular file (a folder, a FIFO,
+  // a device), is named as a file that cannot be opened.
+  for (const char* name : {"NOVO.DAT", "VELHO.DAT"}) {
+    if (fs::is_regular_file(work_ / name)) continue;
+    EXPECT_TRUE(std::ranges::any_of(boxes, [name](const auto& box) {
+      return box.text == "N\xE3o foi poss\xEDvel abrir o arquivo " +
+                             std::string(name) + ".";
+    })) << name;
   }
   PrintAndCopy(*dialog, busca::kPrint, busca::kCopy);
   dialog->Notify(busca::kClose, Notification::kClicked);
