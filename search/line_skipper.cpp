@@ -24,6 +24,28 @@ std::size_t WholeLinesBefore(std::string_view text, std::size_t end) {
   return end;
 }
 
+// The number of whole pieces a line longer than a read is cut into, taken
+// from the start of `text` (where a read begins) while they end at or before
+// `limit` and hold no Ctrl-Z. A piece is what ReadLine takes when no newline
+// ends the line within reach: kMaxLineLength raw bytes with no LF among
+// them, and not followed by an LF that a CR at their end pairs with (that
+// CR LF would arrive as the line's last character).
+std::size_t WholePiecesBefore(std::string_view text, std::size_t limit) {
+  std::size_t pieces = 0;
+  for (std::size_t at = 0;
+       at + kMaxLineLength + 1 <= text.size() && at + kMaxLineLength <= limit;
+       at += kMaxLineLength) {
+    const char* piece = text.data() + at;
+    if (std::memchr(piece, '\n', kMaxLineLength) != nullptr) break;
+    if (piece[kMaxLineLength] == '\n' && piece[kMaxLineLength - 1] == '\r') {
+      break;
+    }
+    if (std::memchr(piece, kCtrlZ, kMaxLineLength) != nullptr) break;
+    ++pieces;
+  }
+  return pieces;
+}
+
 // Reads that get through the line from `start` to its newline `lf`.
 long ReadsOfLine(const char* start, const char* lf) {
   const auto raw = static_cast<std::size_t>(lf - start) + 1;
@@ -84,14 +106,28 @@ void SkipLinesWithoutTerm(TextReadStream& stream, const TermFinder& finder,
     const std::string_view ahead = stream.Peek();
     const std::size_t match = finder.Find(ahead);
     const bool found = match != std::string_view::npos;
-    std::size_t skip = WholeLinesBefore(ahead, found ? match : ahead.size());
+    // No line or piece that ends at or before `limit` holds a match.
+    const std::size_t limit = found ? match : ahead.size();
+    std::size_t skip = WholeLinesBefore(ahead, limit);
+    bool at_ctrl_z = false;
     // The input ends at a Ctrl-Z: its line is left to the scan.
     if (const void* z = std::memchr(ahead.data(), kCtrlZ, skip)) {
       skip =
           WholeLinesBefore(ahead, static_cast<const char*>(z) - ahead.data());
+      at_ctrl_z = true;
+    }
+    long reads = busy.Running() ? CountLineReads(ahead.substr(0, skip)) : 0;
+    // A line too long for one read is passed over a piece at a time, up to
+    // the piece that holds the match, so that it is looked at once and not
+    // again for every piece the scan reads.
+    if (!at_ctrl_z) {
+      const std::size_t pieces =
+          WholePiecesBefore(ahead.substr(skip), limit - skip);
+      skip += pieces * kMaxLineLength;
+      reads += static_cast<long>(pieces);
     }
     if (skip == 0) return;
-    if (busy.Running()) busy.CountReads(CountLineReads(ahead.substr(0, skip)));
+    busy.CountReads(reads);
     stream.Advance(skip);
     if (found) return;
   }

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "scripture/latin1.h"
+#include "search/fold_for_search.h"
 #include "search/results_file.h"
 #include "tests/support/temp_dir.h"
 
@@ -394,6 +396,111 @@ TEST_F(SearchEngineTest, ALongLineCountsOneReadForEachPiece) {
   EXPECT_EQ(Search(Testament::kNew, "alvo").hit_count, 2);
   EXPECT_EQ(observer_.events,
             (std::vector<std::string>{"start", "hit", "frame 500", "hit"}));
+}
+
+// What a search must give, worked out the plain way: every piece the
+// stream delivers read one by one and compared whole, nothing passed over.
+struct PlainScan {
+  std::vector<std::string> records;
+  std::vector<std::string> events;
+};
+
+PlainScan ScanPieceByPiece(const std::filesystem::path& file,
+                           const std::string& term, bool folded,
+                           int frame_interval) {
+  PlainScan scan;
+  scan.events.push_back("start");
+  std::string compared_term = term;
+  if (folded) FoldForSearch(compared_term.data());
+  TextReadStream stream;
+  EXPECT_TRUE(stream.Open(file));
+  std::vector<char> buffer(kLineReadLimit);
+  int frame = kFirstBusyFrame;
+  for (long reads = 1;; ++reads) {
+    if (reads % frame_interval == 0 && frame <= kLastBusyFrame) {
+      scan.events.push_back("frame " + std::to_string(frame++));
+    }
+    const TextReadStream::LineRead read =
+        stream.ReadLine(buffer.data(), kLineReadLimit);
+    if (read.length == 0 && read.met_end) break;
+    const std::string piece(buffer.data());  // up to a zero byte
+    std::string compared = piece;
+    if (folded) FoldForSearch(compared.data());
+    if (compared.find(compared_term) != std::string::npos) {
+      scan.events.push_back("hit");
+      // Control characters go first; the term is marked in what is left.
+      std::string kept;
+      for (const char c : piece) {
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) kept += c;
+      }
+      std::string record;
+      for (std::size_t at = 0; at < kept.size();) {
+        if (kept.compare(at, term.size(), term) == 0) {
+          record += "[" + term + "]";
+          at += term.size();
+        } else {
+          record += kept[at++];
+        }
+      }
+      scan.records.push_back(record);
+    }
+    if (read.met_end) break;
+  }
+  return scan;
+}
+
+TEST_F(SearchEngineTest, LinesOfAnyLengthGiveTheHitsOfAPlainScan) {
+  // Lines from none to hundreds of thousands of characters (many times the
+  // stream's buffer), with the term here and there: inside pieces, across
+  // their cuts, right at a line's end.
+  std::mt19937 random(5);
+  const std::vector<std::string> words = {"x", "....", " ",  "alvo", "ALVO",
+                                          "a", "lvo",  "\t", "\r"};
+  std::uniform_int_distribution<std::size_t> word(0, words.size() - 1);
+  std::uniform_int_distribution<int> kind(0, 5);
+  for (int round = 0; round < 12; ++round) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 30; ++i) {
+      const int k = kind(random);
+      const std::size_t length = k == 0   ? 300000
+                                 : k == 1 ? 539 * (1 + i % 3) - 1 + i % 3
+                                          : 1 + static_cast<std::size_t>(i * 7);
+      std::string line;
+      // Sparse hits in the longest lines, so that many pieces hold none.
+      const bool sparse = length > 100000;
+      while (line.size() < length) {
+        const std::string& w = words[word(random)];
+        const bool filler = w == "x" || w == "...." || w == " ";
+        line += (sparse && !filler &&
+                 std::uniform_int_distribution<int>(0, 3000)(random) != 0)
+                    ? "x"
+                    : w;
+      }
+      lines.push_back(line);
+    }
+    // One line of all without a line end, as some files are made.
+    if (round % 3 == 0) {
+      std::string joined;
+      for (const std::string& line : lines) joined += line;
+      lines = {joined};
+    }
+    WriteTestament(Testament::kNew, {{"Livro 1", lines}});
+    OpenEngine();
+    for (const auto& [term, exact] :
+         {std::pair{"alvo", true}, std::pair{"alvo", false},
+          std::pair{"lvo a", true}}) {
+      engine_->ClearResumeTerms();
+      const PlainScan expected =
+          ScanPieceByPiece(dir_.path() / "NOVO.DAT", term, !exact,
+                           BusyFrameInterval(Testament::kNew));
+      const SearchOutcome outcome = Search(Testament::kNew, term, exact);
+      ASSERT_EQ(outcome.hit_count, static_cast<int>(expected.records.size()))
+          << "round " << round << " term " << term;
+      EXPECT_TRUE(outcome.reached_end);
+      EXPECT_EQ(Records(), expected.records) << "round " << round;
+      EXPECT_EQ(observer_.events, expected.events) << "round " << round;
+    }
+  }
 }
 
 TEST_F(SearchEngineTest, AFileThatCannotBeOpenedIsReportedNotSearched) {
