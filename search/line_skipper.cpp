@@ -20,6 +20,17 @@ static_assert(kBlock <= 255);
 // The length of the whole lines at the start of text[0, end): up to and
 // including the last newline before `end`; 0 when there is none.
 std::size_t WholeLinesBefore(std::string_view text, std::size_t end) {
+  // A long stretch without a newline is passed over a block at a time, each
+  // block tested without branches so that the compiler can make vector code
+  // of it; the byte loop then finds the newline within the last block.
+  constexpr std::size_t kStep = 64;
+  while (end >= kStep) {
+    const char* block = text.data() + end - kStep;
+    unsigned char newline = 0;
+    for (std::size_t i = 0; i < kStep; ++i) newline |= block[i] == '\n';
+    if (newline != 0) break;
+    end -= kStep;
+  }
   while (end > 0 && text[end - 1] != '\n') --end;
   return end;
 }
