@@ -19,11 +19,13 @@ namespace orvalia {
 long CountLineReads(std::string_view lines);
 
 // Moves `stream` over the whole lines ahead that hold no raw match of
-// `finder`'s term, counting their reads on `busy`, and stops at the start of
-// the first line that may be a hit, at a line holding a Ctrl-Z, or before
-// the end of the file's last line: the scan reads those itself. Sound
+// `finder`'s term, and over the whole pieces of a line too long for one read
+// that hold none, counting their reads on `busy`; stops at the start of the
+// first line or piece that may be a hit, at a line holding a Ctrl-Z, or
+// before the end of the file's last line: the scan reads those itself. Sound
 // because a line read holds a match only where its raw bytes do, for a term
-// without a newline.
+// without a newline. Each byte is looked at a bounded number of times,
+// however long its line.
 void SkipLinesWithoutTerm(TextReadStream& stream, const TermFinder& finder,
                           BusyAnimation& busy);
 
