@@ -51,6 +51,14 @@ inline constexpr StyleFlags kCaption = 1u << 16;     // caption bar
 inline constexpr StyleFlags kSysMenu = 1u << 17;     // close box
 inline constexpr StyleFlags kModalFrame = 1u << 18;  // thick border
 
+// What a static tells a screen reader about the dialog beyond its own text.
+enum class AccessibleLink {
+  kNone,
+  kDescribes,     // its text is the accessible description of `link_id`
+  kMarksChecked,  // a non-blank text marks button `link_id` as the checked one
+  kLiveStatus,    // a status line: each change is announced as it happens
+};
+
 // Rectangles are in dialog units: x / 4 and y / 8 of the dialog font's
 // average character width and height.
 struct ControlTemplate {
@@ -59,6 +67,12 @@ struct ControlTemplate {
   const char* text;  // Latin-1, zero-terminated; "" for none
   int x, y, width, height;
   StyleFlags style;
+  // Latin-1. What a screen reader calls the control; nullptr: its own text.
+  // A static is always called by its text; for a kDescribes static these
+  // are the words put before its text in the description.
+  const char* accessible_name = nullptr;
+  AccessibleLink link = AccessibleLink::kNone;
+  int link_id = 0;
 };
 
 struct DialogTemplate {
@@ -70,6 +84,10 @@ struct DialogTemplate {
   int font_points;
   StyleFlags style;
   std::span<const ControlTemplate> controls;  // template (= tab) order
+  // Latin-1. What a screen reader announces for a dialog without a caption,
+  // and the description that tells dialogs of the same caption apart.
+  const char* accessible_name = nullptr;
+  const char* accessible_description = nullptr;
 };
 
 // ---------------------------------------------------------------------------

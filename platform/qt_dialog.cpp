@@ -28,6 +28,7 @@
 #include <QTextOption>
 #include <algorithm>
 
+#include "platform/qt_accessibility.h"
 #include "platform/qt_picture.h"
 #include "platform/qt_static_text.h"
 
@@ -124,6 +125,13 @@ class ListBox : public QListWidget {
   }
   void focusInEvent(QFocusEvent* event) override {
     QListWidget::focusInEvent(event);
+    // Qt makes the first row current when the focus comes in; with nothing
+    // selected the first Down would then select the second row. No current
+    // row: Down selects the first.
+    if (selectedItems().isEmpty() && currentItem() != nullptr) {
+      const QSignalBlocker blocker(this);
+      setCurrentItem(nullptr);
+    }
     if (IsUserFocusChange(event)) notify_(Notification::kSetFocus);
   }
   void focusOutEvent(QFocusEvent* event) override {
@@ -266,6 +274,7 @@ QtDialog::QtDialog(QWidget* owner, const DialogTemplate& dialog_template,
       proc_(std::move(proc)),
       font_(DialogFont(dialog_template.font_name, dialog_template.font_points)),
       units_(DialogUnitsOf(font_)) {
+  InstallAccessibleInterfaces();
   setFont(font_);
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
   if (template_.caption != nullptr && (template_.style & kCaption)) {
@@ -300,6 +309,7 @@ QtDialog::QtDialog(QWidget* owner, const DialogTemplate& dialog_template,
       previous_stop = widget;
     }
   }
+  SetUpAccessibility(*this);
 
   const bool focus_first = proc_(*this, Message{MessageKind::kInit});
   if (focus_first) FocusFirstTabStop();
@@ -527,9 +537,13 @@ void QtDialog::SetText(int id, std::string_view latin1) {
   // set the same text again on every notification of a list.
   const QString text = ToQString(latin1);
   if (auto* label = qobject_cast<QLabel*>(widget)) {
-    if (label->text() == text) return;
-    label->setText(text);
-    FitStaticText(*label, font_);
+    const QString before = label->text();
+    if (before != text) {
+      label->setText(text);
+      FitStaticText(*label, font_);
+    }
+    // Also for the same text: a status line set again is news again.
+    StaticTextSet(*this, id, before);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     if (button->text() != text) button->setText(text);
   } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {

@@ -5,13 +5,16 @@
 namespace orvalia::ajuda {
 namespace {
 
+using platform::AccessibleLink;
 using platform::ControlKind;
 using platform::ControlTemplate;
 using namespace platform;  // style flags
 
 constexpr StyleFlags kMarkerStyle = kAlignRight;
 
-// Template order is the Tab order.
+// Template order is the Tab order. The ">" markers 2001 to 2008 stand beside
+// the buttons of categories 1 to 8; by ear the current category is the
+// checked button.
 constexpr ControlTemplate kControls[] = {
     {kWhatToReadButton, ControlKind::kPushButton,
      "O que ler quando estiver ...", 203, 5, 100, 11, kTabStop},
@@ -36,21 +39,33 @@ constexpr ControlTemplate kControls[] = {
     {kClose, ControlKind::kDefPushButton, "&Fechar ", 203, 172, 100, 15,
      kTabStop | kGroup},
     {kTextView, ControlKind::kEdit, "", 5, 32, 183, 159,
-     kMultiLine | kReadOnly | kBorder | kVScroll | kTabStop},
+     kMultiLine | kReadOnly | kBorder | kVScroll | kTabStop,
+     "Texto da leitura"},
     {-1, ControlKind::kStatic, "Ler Versículo(s) :"_latin1, 6, 20, 56, 8,
      kNoStyle},
-    {kVerseLabel, ControlKind::kStatic, "", 64, 20, 55, 8, kNoStyle},
-    {kTopicBox, ControlKind::kComboBox, "", 5, 4, 183, 92, kVScroll | kTabStop},
+    // The verses to read, read out with the text.
+    {kVerseLabel, ControlKind::kStatic, "", 64, 20, 55, 8, kNoStyle,
+     "Ler versículos"_latin1, AccessibleLink::kDescribes, kTextView},
+    {kTopicBox, ControlKind::kComboBox, "", 5, 4, 183, 92, kVScroll | kTabStop,
+     "Tópicos"_latin1},
     {-1, ControlKind::kBlackFrame, "", 200, 3, 106, 100, kNoStyle},
     {-1, ControlKind::kBlackFrame, "", 200, 135, 106, 55, kNoStyle},
-    {2001, ControlKind::kStatic, "", 190, 7, 8, 8, kMarkerStyle},
-    {2002, ControlKind::kStatic, "", 190, 19, 8, 8, kMarkerStyle},
-    {2003, ControlKind::kStatic, "", 190, 31, 8, 8, kMarkerStyle},
-    {2004, ControlKind::kStatic, "", 190, 42, 8, 8, kMarkerStyle},
-    {2005, ControlKind::kStatic, "", 190, 55, 8, 8, kMarkerStyle},
-    {2006, ControlKind::kStatic, "", 190, 68, 8, 8, kMarkerStyle},
-    {2007, ControlKind::kStatic, "", 190, 79, 8, 8, kMarkerStyle},
-    {2008, ControlKind::kStatic, "", 190, 91, 8, 8, kMarkerStyle},
+    {2001, ControlKind::kStatic, "", 190, 7, 8, 8, kMarkerStyle, nullptr,
+     AccessibleLink::kMarksChecked, kWhatToReadButton},
+    {2002, ControlKind::kStatic, "", 190, 19, 8, 8, kMarkerStyle, nullptr,
+     AccessibleLink::kMarksChecked, kWhereToFindButton},
+    {2003, ControlKind::kStatic, "", 190, 31, 8, 8, kMarkerStyle, nullptr,
+     AccessibleLink::kMarksChecked, kGreatChaptersButton},
+    {2004, ControlKind::kStatic, "", 190, 42, 8, 8, kMarkerStyle, nullptr,
+     AccessibleLink::kMarksChecked, kThinkAboutItButton},
+    {2005, ControlKind::kStatic, "", 190, 55, 8, 8, kMarkerStyle, nullptr,
+     AccessibleLink::kMarksChecked, kQuestionsButton},
+    {2006, ControlKind::kStatic, "", 190, 68, 8, 8, kMarkerStyle, nullptr,
+     AccessibleLink::kMarksChecked, kPromisesButton},
+    {2007, ControlKind::kStatic, "", 190, 79, 8, 8, kMarkerStyle, nullptr,
+     AccessibleLink::kMarksChecked, kSalvationButton},
+    {2008, ControlKind::kStatic, "", 190, 91, 8, 8, kMarkerStyle, nullptr,
+     AccessibleLink::kMarksChecked, kInvitationButton},
     {2009, ControlKind::kStatic, "", 190, 103, 8, 8, kMarkerStyle},
     {kPrintLayout, ControlKind::kEdit, "", 0, 183, 253, 12,
      kMultiLine | kReadOnly | kHidden},
@@ -71,6 +86,8 @@ const platform::DialogTemplate kTemplate = {
     10,
     platform::kCaption | platform::kModalFrame,
     kControls,
+    nullptr,
+    "Auto Ajuda",
 };
 
 }  // namespace orvalia::ajuda

@@ -5,6 +5,7 @@
 namespace orvalia::biblia {
 namespace {
 
+using platform::AccessibleLink;
 using platform::ControlKind;
 using platform::ControlTemplate;
 using namespace platform;  // style flags
@@ -17,13 +18,16 @@ constexpr ControlTemplate kControls[] = {
     {kClose, ControlKind::kDefPushButton, "&Fechar ", 240, 14, 63, 36,
      kTabStop | kGroup},
     {kChapterText, ControlKind::kEdit, "", 5, 64, 198, 140,
-     kMultiLine | kReadOnly | kBorder | kVScroll | kTabStop},
+     kMultiLine | kReadOnly | kBorder | kVScroll | kTabStop,
+     "Texto do capítulo"_latin1},
     {-1, ControlKind::kStatic, "Texto :", 7, 54, 23, 8, kNoStyle},
-    {kTestamentLabel, ControlKind::kStatic, "", 31, 54, 170, 8, kNoStyle},
+    // The testament of the chapter shown, read out with the text.
+    {kTestamentLabel, ControlKind::kStatic, "", 31, 54, 170, 8, kNoStyle,
+     nullptr, AccessibleLink::kDescribes, kChapterText},
     {kOldChapterList, ControlKind::kComboBox, "", 6, 15, 122, 142,
-     kChapterListStyle},
+     kChapterListStyle, "Capítulos do Velho Testamento"_latin1},
     {kNewChapterList, ControlKind::kComboBox, "", 6, 40, 122, 141,
-     kChapterListStyle},
+     kChapterListStyle, "Capítulos do Novo Testamento"_latin1},
     {kPrint, ControlKind::kPushButton, "&Imprimir Texto", 132, 35, 100, 15,
      kTabStop},
     {kCopy, ControlKind::kPushButton, "Copiar para o Clipboard", 132, 14, 100,
@@ -34,10 +38,12 @@ constexpr ControlTemplate kControls[] = {
      kMultiLine | kReadOnly | kHidden},
     {-1, ControlKind::kStatic, "Índice do Novo Testamento"_latin1, 209, 130, 98,
      8, kNoStyle},
-    {kNewBookList, ControlKind::kListBox, "", 207, 139, 98, 64, kBookListStyle},
+    {kNewBookList, ControlKind::kListBox, "", 207, 139, 98, 64, kBookListStyle,
+     "Índice do Novo Testamento"_latin1},
     {-1, ControlKind::kStatic, "Índice do Velho Testamento"_latin1, 209, 53, 98,
      8, kNoStyle},
-    {kOldBookList, ControlKind::kListBox, "", 207, 63, 98, 64, kBookListStyle},
+    {kOldBookList, ControlKind::kListBox, "", 207, 63, 98, 64, kBookListStyle,
+     "Índice do Velho Testamento"_latin1},
 };
 
 }  // namespace
@@ -54,6 +60,8 @@ const platform::DialogTemplate kTemplate = {
     10,
     platform::kCaption | platform::kModalFrame,
     kControls,
+    nullptr,
+    "Bíblia"_latin1,
 };
 
 }  // namespace orvalia::biblia

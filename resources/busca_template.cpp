@@ -5,6 +5,7 @@
 namespace orvalia::busca {
 namespace {
 
+using platform::AccessibleLink;
 using platform::ControlKind;
 using namespace platform;  // style flags
 
@@ -15,10 +16,13 @@ constexpr ControlTemplate kControls[] = {
     {-1, ControlKind::kStatic, "Digite a palavra ou termo a procurar :", 5, 26,
      120, 10, kAlignRight | kGroup},
     {kTermField, ControlKind::kEdit, "", 5, 37, 288, 12,
-     kBorder | kAutoHScroll | kTabStop},
+     kBorder | kAutoHScroll | kTabStop, "Palavra ou termo a procurar"},
     {kHitView, ControlKind::kEdit, "", 5, 65, 145, 119,
-     kMultiLine | kReadOnly | kBorder | kVScroll | kTabStop},
-    {kCountLine, ControlKind::kStatic, "", 5, 52, 288, 10, kGroup},
+     kMultiLine | kReadOnly | kBorder | kVScroll | kTabStop,
+     "Texto da ocorrência"_latin1},
+    // "AGUARDE ..." and the count are read out as soon as they show.
+    {kCountLine, ControlKind::kStatic, "", 5, 52, 288, 10, kGroup, nullptr,
+     AccessibleLink::kLiveStatus},
     {kExactMode, ControlKind::kCheckBox, "Busca exata", 240, 189, 52, 10,
      kTabStop},
     {kModeExplanation, ControlKind::kStatic, "", 4, 190, 225, 8,
@@ -36,7 +40,7 @@ constexpr ControlTemplate kControls[] = {
     {kPrintLayout, ControlKind::kEdit, "", 20, 98, 253, 12,
      kMultiLine | kReadOnly | kHidden},
     {kHitList, ControlKind::kListBox, "", 156, 65, 135, 120,
-     kNotify | kBorder | kVScroll | kTabStop},
+     kNotify | kBorder | kVScroll | kTabStop, "Ocorrências"_latin1},
 };
 
 }  // namespace
@@ -53,6 +57,8 @@ const platform::DialogTemplate kTemplate = {
     10,
     platform::kCaption | platform::kModalFrame,  // no system menu
     kControls,
+    nullptr,
+    "Busca Palavra Chave",
 };
 
 }  // namespace orvalia::busca

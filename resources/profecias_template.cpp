@@ -5,6 +5,7 @@
 namespace orvalia::profecias {
 namespace {
 
+using platform::AccessibleLink;
 using platform::ControlKind;
 using platform::ControlTemplate;
 using namespace platform;  // style flags
@@ -15,30 +16,39 @@ constexpr StyleFlags kViewStyle =
 
 // Template order is the Tab order.
 constexpr ControlTemplate kControls[] = {
-    {kProphecyList, ControlKind::kListBox, "", 197, 13, 51, 146, kListStyle},
+    {kProphecyList, ControlKind::kListBox, "", 197, 13, 51, 146, kListStyle,
+     "Profecia"},
     {-1, ControlKind::kStatic, "Profecia - Versículo(s) :"_latin1, 6, 4, 77, 9,
      kGroup},
     {-1, ControlKind::kStatic, "Cumprimento - Versículo(s) :"_latin1, 5, 97, 94,
      9, kGroup},
-    {kProphecyText, ControlKind::kEdit, "", 4, 15, 188, 60, kViewStyle},
-    {kFulfilmentText, ControlKind::kEdit, "", 4, 110, 188, 59, kViewStyle},
+    {kProphecyText, ControlKind::kEdit, "", 4, 15, 188, 60, kViewStyle,
+     "Texto da profecia"},
+    {kFulfilmentText, ControlKind::kEdit, "", 4, 110, 188, 59, kViewStyle,
+     "Texto do cumprimento"},
+    // Each view has a copy and a print button of the same text as the
+    // other's; by ear they tell which view they act on.
     {kCopyProphecy, ControlKind::kPushButton, "Copiar para o Clipboard", 4, 79,
-     90, 11, kTabStop},
+     90, 11, kTabStop, "Copiar para o Clipboard o texto da profecia"},
     {kPrintProphecy, ControlKind::kPushButton, "&Imprimir Texto", 102, 79, 90,
-     11, kTabStop},
+     11, kTabStop, "Imprimir Texto da profecia"},
     {kClose, ControlKind::kDefPushButton, "&Fechar ", 197, 163, 111, 19,
      kTabStop | kGroup},
     {kPrintLayout, ControlKind::kEdit, "", 17, 59, 253, 12,
      kHidden | kReadOnly | kMultiLine},
     {-1, ControlKind::kStatic, "Profecia", 198, 3, 40, 8, kGroup},
-    {kFulfilmentList, ControlKind::kListBox, "", 258, 13, 51, 145, kListStyle},
+    {kFulfilmentList, ControlKind::kListBox, "", 258, 13, 51, 145, kListStyle,
+     "Cumprimento"},
     {-1, ControlKind::kStatic, "Cumprimento", 259, 3, 46, 8, kGroup},
     {kCopyFulfilment, ControlKind::kPushButton, "Copiar para o Clipboard", 4,
-     171, 90, 11, kTabStop},
+     171, 90, 11, kTabStop, "Copiar para o Clipboard o texto do cumprimento"},
     {kPrintFulfilment, ControlKind::kPushButton, "&Imprimir Texto", 102, 171,
-     90, 11, kTabStop},
-    {kProphecyLabel, ControlKind::kStatic, "", 85, 4, 54, 9, kGroup},
-    {kFulfilmentLabel, ControlKind::kStatic, "", 101, 98, 54, 9, kGroup},
+     90, 11, kTabStop, "Imprimir Texto do cumprimento"},
+    // The verses meant, read out with each view.
+    {kProphecyLabel, ControlKind::kStatic, "", 85, 4, 54, 9, kGroup,
+     "Versículos"_latin1, AccessibleLink::kDescribes, kProphecyText},
+    {kFulfilmentLabel, ControlKind::kStatic, "", 101, 98, 54, 9, kGroup,
+     "Versículos"_latin1, AccessibleLink::kDescribes, kFulfilmentText},
 };
 
 }  // namespace
@@ -57,6 +67,8 @@ const platform::DialogTemplate kTemplate = {
     10,
     platform::kCaption | platform::kSysMenu | platform::kModalFrame,
     kControls,
+    nullptr,
+    "Profecias",
 };
 
 }  // namespace orvalia::profecias

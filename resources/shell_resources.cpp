@@ -26,6 +26,9 @@ constexpr MenuItemTemplate kMenu[] = {
 };
 
 constexpr p::StyleFlags kSplashStyle = p::kModalFrame;
+// The splash has no caption bar; a screen reader announces this instead.
+constexpr const char* kSplashName = "Orvalia";
+constexpr const char* kSplashDescription = "Apresentação do programa"_latin1;
 
 constexpr ControlTemplate kSplashWideControls[] = {
     {p::kIdCancel, ControlKind::kDefPushButton, "CONTINUAR", 11, 140, 200, 22,
@@ -75,7 +78,9 @@ const p::DialogTemplate kSplashWide = {nullptr,
                                        "MS Sans Serif",
                                        8,
                                        kSplashStyle,
-                                       kSplashWideControls};
+                                       kSplashWideControls,
+                                       kSplashName,
+                                       kSplashDescription};
 
 const p::DialogTemplate kSplashNarrow = {nullptr,
                                          kSplashNarrowTemplate,
@@ -87,7 +92,9 @@ const p::DialogTemplate kSplashNarrow = {nullptr,
                                          "MS Sans Serif",
                                          8,
                                          kSplashStyle,
-                                         kSplashNarrowControls};
+                                         kSplashNarrowControls,
+                                         kSplashName,
+                                         kSplashDescription};
 
 const p::DialogTemplate kAbout = {
     "ABOUT",
@@ -100,6 +107,8 @@ const p::DialogTemplate kAbout = {
     "System",
     10,
     p::kCaption | p::kSysMenu | p::kModalFrame,
-    kAboutControls};
+    kAboutControls,
+    nullptr,
+    "Sobre o Programa"};
 
 }  // namespace orvalia::resources

@@ -1,0 +1,569 @@
+// The dialogs as a screen reader meets them, through Qt's accessibility
+// API: every control it can reach has a name and its role, the texts answer
+// every question asked of them (and never hang), descriptions and checked
+// states follow what the eye sees, the search's result is read out, and the
+// keys take a list's first row first.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/splash_dialog.h"
+#include "platform/qt_accessibility.h"
+#include "platform/qt_dialog.h"
+#include "prophecies/prophecies_dialog.h"
+#include "reader/reader_dialog.h"
+#include "resources/ajuda_template.h"
+#include "resources/biblia_template.h"
+#include "resources/busca_template.h"
+#include "resources/profecias_template.h"
+#include "resources/shell_resources.h"
+#include "scripture/latin1.h"
+#include "search/search_config.h"
+#include "search/search_dialog.h"
+#include "selfhelp/selfhelp_dialog.h"
+#include "tests/support/dialog_text.h"
+#include "tests/support/message_box_answerer.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/watchdog.h"
+
+QT_BEGIN_NAMESPACE
+// Failures show the text.
+void PrintTo(const QString& text, std::ostream* os) {
+  *os << text.toStdString();
+}
+QT_END_NAMESPACE
+
+namespace orvalia {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ControlKind;
+using platform::Notification;
+using platform::QtDialog;
+
+QString Latin1(std::string_view text) { return platform::ToQString(text); }
+
+QAccessibleInterface* Accessible(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object);
+}
+
+// The accessibility events the dialogs send of their own accord, recorded
+// while the recorder lives.
+struct RecordedEvent {
+  QObject* object;
+  QAccessible::Event type;
+  QString name;                // of the object, when the event came
+  QAccessible::State changed;  // for state changes
+};
+
+std::vector<RecordedEvent>& Recorded() {
+  static std::vector<RecordedEvent> events;
+  return events;
+}
+
+void Record(QAccessibleEvent& event) {
+  RecordedEvent recorded{event.object(), event.type(), {}, {}};
+  if (QAccessibleInterface* iface = event.accessibleInterface()) {
+    recorded.name = iface->text(QAccessible::Name);
+  }
+  if (event.type() == QAccessible::StateChanged) {
+    recorded.changed =
+        static_cast<QAccessibleStateChangeEvent&>(event).changedStates();
+  }
+  Recorded().push_back(recorded);
+}
+
+class ScopedEventRecorder {
+ public:
+  ScopedEventRecorder() {
+    Recorded().clear();
+    platform::ObserveAccessibleEvents(&Record);
+  }
+  ~ScopedEventRecorder() { platform::ObserveAccessibleEvents({}); }
+};
+
+class AccessibilityTest : public ::testing::Test {
+ protected:
+  // The build's data files, seen from a folder of the test's own where the
+  // search's results file comes and goes.
+  void SetUp() override {
+    for (const char* name :
+         {"NOVO.DAT", "VELHO.DAT", "NOVO.IDX", "VELHO.IDX"}) {
+      fs::create_symlink(fs::path(ORVALIA_DATA_DIR) / name,
+                         folder_.path() / name);
+    }
+    cwd_ = std::make_unique<testing::ScopedWorkingDirectory>(folder_.path());
+  }
+  void TearDown() override {
+    dialogs_.clear();
+    cwd_.reset();
+  }
+
+  QtDialog& Open(const platform::DialogTemplate& t, platform::DialogProc proc) {
+    dialogs_.push_back(std::make_unique<QtDialog>(nullptr, t, std::move(proc)));
+    QtDialog& dialog = *dialogs_.back();
+    dialog.Open();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    return dialog;
+  }
+  QtDialog& OpenReader() {
+    return Open(biblia::kTemplate,
+                [this](platform::Dialog& d, const platform::Message& m) {
+                  return ReaderDialogProc(d, m, reader_);
+                });
+  }
+  QtDialog& OpenSearch() {
+    return Open(busca::kTemplate,
+                [this](platform::Dialog& d, const platform::Message& m) {
+                  return SearchDialogProc(d, m, engine_);
+                });
+  }
+  QtDialog& OpenSelfHelp() {
+    return Open(ajuda::kTemplate,
+                [this](platform::Dialog& d, const platform::Message& m) {
+                  return SelfHelpDialogProc(d, m, selfhelp_);
+                });
+  }
+  QtDialog& OpenProphecies() {
+    return Open(profecias::kTemplate,
+                [this](platform::Dialog& d, const platform::Message& m) {
+                  return ProphecyDialogProc(d, m, prophecies_);
+                });
+  }
+
+  static QString Description(QtDialog& dialog, int id) {
+    return Accessible(dialog.Control(id))->text(QAccessible::Description);
+  }
+  static void Choose(QtDialog& dialog, int id, int index) {
+    dialog.SetSelection(id, index);
+    dialog.Notify(id, Notification::kSelChange);
+  }
+
+  testing::TempDir folder_;
+  std::unique_ptr<testing::ScopedWorkingDirectory> cwd_;
+  TestamentFiles files_;
+  ChapterTextBuffer chapter_text_{};
+  ChapterTextBuffer fulfilment_text_{};
+  ReaderState reader_{files_, chapter_text_};
+  SelfHelpState selfhelp_{files_, chapter_text_};
+  ProphecyState prophecies_{files_, chapter_text_, fulfilment_text_};
+  SearchEngine engine_{ProgramSearchConfig()};
+  std::vector<std::unique_ptr<QtDialog>> dialogs_;
+};
+
+// ---------------------------------------------------------------------------
+// Texts: every question at every offset, the end included, gets an answer.
+
+constexpr QAccessible::TextBoundaryType kBoundaries[] = {
+    QAccessible::CharBoundary,     QAccessible::WordBoundary,
+    QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+    QAccessible::LineBoundary,     QAccessible::NoBoundary};
+
+enum class Question { kAt, kBefore, kAfter };
+
+QString Ask(QAccessibleTextInterface* text, Question question, int offset,
+            QAccessible::TextBoundaryType boundary, int* start, int* end) {
+  switch (question) {
+    case Question::kAt:
+      return text->textAtOffset(offset, boundary, start, end);
+    case Question::kBefore:
+      return text->textBeforeOffset(offset, boundary, start, end);
+    case Question::kAfter:
+      return text->textAfterOffset(offset, boundary, start, end);
+  }
+  return {};
+}
+
+// Asks everything of the text of `widget`, each question under a watchdog;
+// where `check`, also that each answer is the text between the offsets it
+// names (or nothing, with -1 for both).
+void AskEverything(QWidget* widget, bool check) {
+  QAccessibleTextInterface* text = Accessible(widget)->textInterface();
+  ASSERT_NE(text, nullptr);
+  const int length = text->characterCount();
+  const QString whole = text->text(0, length);
+  for (QAccessible::TextBoundaryType boundary : kBoundaries) {
+    for (Question question :
+         {Question::kAt, Question::kBefore, Question::kAfter}) {
+      for (int offset = 0; offset <= length; ++offset) {
+        // Qt's own views answer what comes before an offset with a warning
+        // at every line start.
+        if (!check && question == Question::kBefore) continue;
+        int start = -2;
+        int end = -2;
+        QString answer;
+        {
+          const testing::Watchdog watchdog(
+              std::chrono::seconds(10),
+              "a text question (boundary " + std::to_string(boundary) +
+                  ", question " + std::to_string(static_cast<int>(question)) +
+                  ", offset " + std::to_string(offset) + " of " +
+                  whole.toStdString() + ")");
+          answer = Ask(text, question, offset, boundary, &start, &end);
+        }
+        if (!check) continue;
+        SCOPED_TRACE("\"" + whole.toStdString() + "\" boundary " +
+                     std::to_string(boundary) + " question " +
+                     std::to_string(static_cast<int>(question)) + " offset " +
+                     std::to_string(offset));
+        if (start == -1) {
+          EXPECT_EQ(end, -1);
+          EXPECT_TRUE(answer.isEmpty());
+          continue;
+        }
+        ASSERT_LE(0, start);
+        ASSERT_LE(start, end);
+        ASSERT_LE(end, length);
+        EXPECT_EQ(answer, whole.mid(start, end - start));
+        if (question == Question::kAt &&
+            boundary != QAccessible::CharBoundary && length > 0) {
+          EXPECT_LT(start, end) << "a word or sentence is never empty";
+          EXPECT_LE(start, std::min(offset, length - 1));
+          EXPECT_GE(end, std::min(offset + 1, length));
+        }
+      }
+    }
+  }
+}
+
+TEST_F(AccessibilityTest, TermFieldAnswersEveryTextQuestionAtEveryOffset) {
+  QtDialog& dialog = OpenSearch();
+  QWidget* field = dialog.Control(busca::kTermField);
+  for (const char* term : {"", "a", "amor", "amor ", " casa  azul, ",
+                           "Uma frase. Outra frase.", "fim?"}) {
+    dialog.SetText(busca::kTermField, term);
+    AskEverything(field, true);
+  }
+
+  // What a reader reviewing the field by word or sentence hears from its end.
+  dialog.SetText(busca::kTermField, "casa azul. Outra frase");
+  QAccessibleTextInterface* text = Accessible(field)->textInterface();
+  int start = 0;
+  int end = 0;
+  EXPECT_EQ(text->textAtOffset(22, QAccessible::WordBoundary, &start, &end),
+            "frase");
+  EXPECT_EQ(start, 17);
+  EXPECT_EQ(end, 22);
+  EXPECT_EQ(text->textAtOffset(22, QAccessible::SentenceBoundary, &start, &end),
+            "Outra frase");
+  EXPECT_EQ(
+      text->textBeforeOffset(22, QAccessible::SentenceBoundary, &start, &end),
+      "casa azul. ");
+  EXPECT_EQ(text->textAtOffset(22, QAccessible::CharBoundary, &start, &end),
+            "");
+  EXPECT_EQ(text->textBeforeOffset(5, QAccessible::WordBoundary, &start, &end),
+            " ");
+  EXPECT_EQ(text->textAfterOffset(0, QAccessible::WordBoundary, &start, &end),
+            " ");
+  EXPECT_EQ(text->textAfterOffset(17, QAccessible::WordBoundary, &start, &end),
+            "");
+  EXPECT_EQ(start, -1);
+}
+
+TEST_F(AccessibilityTest, TextViewsAnswerEveryTextQuestionToo) {
+  QtDialog& dialog = OpenProphecies();
+  dialog.SetText(profecias::kProphecyText, "Uma linha.\r\nOutra, mais longa.");
+  AskEverything(dialog.Control(profecias::kProphecyText), false);
+}
+
+TEST_F(AccessibilityTest, TermFieldTypedIntoStaysReadable) {
+  QtDialog& dialog = OpenSearch();
+  auto* field = qobject_cast<QLineEdit*>(dialog.Control(busca::kTermField));
+  QTest::keyClicks(field, "amor");
+  QAccessibleInterface* iface = Accessible(field);
+  EXPECT_EQ(iface->text(QAccessible::Value), "amor");
+  EXPECT_TRUE(iface->state().editable);
+  EXPECT_EQ(iface->textInterface()->cursorPosition(), 4);
+  iface->textInterface()->setSelection(0, 1, 3);
+  EXPECT_EQ(field->selectedText(), "mo");
+  iface->editableTextInterface()->insertText(4, "\r\nzinho");
+  EXPECT_EQ(field->text(), "amor  zinho") << "line ends never enter the field";
+}
+
+// ---------------------------------------------------------------------------
+// The tree: names and roles.
+
+QAccessible::Role ExpectedRole(const platform::ControlTemplate& control) {
+  switch (control.kind) {
+    case ControlKind::kPushButton:
+    case ControlKind::kDefPushButton:
+      return QAccessible::Button;
+    case ControlKind::kCheckBox:
+      return QAccessible::CheckBox;
+    case ControlKind::kEdit:
+      return QAccessible::EditableText;
+    case ControlKind::kListBox:
+      return QAccessible::List;
+    case ControlKind::kComboBox:
+      return QAccessible::ComboBox;
+    default:
+      return QAccessible::StaticText;
+  }
+}
+
+// Walks the dialog's accessible tree: every control a reader can reach by
+// the keys has a name, told apart from every other's, and the role of its
+// kind; the hidden print layout control is not there at all.
+void ExpectNamedAndInRole(QtDialog& dialog) {
+  SCOPED_TRACE(dialog.Template().name != nullptr ? dialog.Template().name
+                                                 : "splash");
+  QAccessibleInterface* root = Accessible(&dialog);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->role(), QAccessible::Dialog);
+  std::set<int> reached;
+  std::set<QString> names;
+  for (int i = 0; i < root->childCount(); ++i) {
+    QAccessibleInterface* child = root->child(i);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(root->indexOfChild(child), i);
+    EXPECT_EQ(child->parent(), root);
+    const platform::ControlTemplate* control = nullptr;
+    for (const auto& c : dialog.Template().controls) {
+      if (c.id != -1 && dialog.Control(c.id) == child->object()) control = &c;
+    }
+    if (control != nullptr) {
+      EXPECT_FALSE(control->style & platform::kHidden) << control->id;
+      reached.insert(control->id);
+    }
+    if (!child->state().focusable) continue;
+    ASSERT_NE(control, nullptr) << "a focusable control not of the template";
+    const QString name = child->text(QAccessible::Name).trimmed();
+    EXPECT_FALSE(name.isEmpty()) << control->id;
+    EXPECT_TRUE(names.insert(name).second)
+        << control->id << " shares its name " << name.toStdString();
+    EXPECT_EQ(child->role(), ExpectedRole(*control)) << control->id;
+  }
+  for (const auto& c : dialog.Template().controls) {
+    if (c.id == -1 || dialog.Control(c.id) == nullptr) continue;
+    if (c.style & platform::kHidden) {
+      EXPECT_EQ(root->indexOfChild(Accessible(dialog.Control(c.id))), -1);
+    } else if (c.style & platform::kTabStop) {
+      EXPECT_TRUE(reached.contains(c.id)) << c.id << " is out of reach";
+    }
+  }
+}
+
+TEST_F(AccessibilityTest, EveryReachableControlHasANameAndItsRole) {
+  ExpectNamedAndInRole(OpenReader());
+  ExpectNamedAndInRole(OpenSearch());
+  ExpectNamedAndInRole(OpenSelfHelp());
+  ExpectNamedAndInRole(OpenProphecies());
+  ExpectNamedAndInRole(Open(resources::kSplashWide, &SplashDialogProc));
+  ExpectNamedAndInRole(Open(resources::kSplashNarrow, &SplashDialogProc));
+  ExpectNamedAndInRole(Open(resources::kAbout, &AboutDialogProc));
+}
+
+TEST_F(AccessibilityTest, ControlsAreNamedForWhatTheyHold) {
+  struct Expected {
+    QtDialog& dialog;
+    int id;
+    const char* name;  // UTF-8
+  };
+  QtDialog& reader = OpenReader();
+  QtDialog& search = OpenSearch();
+  QtDialog& selfhelp = OpenSelfHelp();
+  QtDialog& prophecies = OpenProphecies();
+  const Expected expected[] = {
+      {reader, biblia::kOldChapterList, "Capítulos do Velho Testamento"},
+      {reader, biblia::kNewBookList, "Índice do Novo Testamento"},
+      {reader, biblia::kChapterText, "Texto do capítulo"},
+      {reader, biblia::kClose, "Fechar "},
+      {search, busca::kTermField, "Palavra ou termo a procurar"},
+      {search, busca::kHitList, "Ocorrências"},
+      {search, busca::kHitView, "Texto da ocorrência"},
+      {search, busca::kExactMode, "Busca exata"},
+      {selfhelp, ajuda::kTopicBox, "Tópicos"},
+      {prophecies, profecias::kProphecyList, "Profecia"},
+      {prophecies, profecias::kFulfilmentList, "Cumprimento"},
+      {prophecies, profecias::kProphecyText, "Texto da profecia"},
+      {prophecies, profecias::kFulfilmentText, "Texto do cumprimento"},
+      {prophecies, profecias::kCopyProphecy,
+       "Copiar para o Clipboard o texto da profecia"},
+      {prophecies, profecias::kPrintFulfilment,
+       "Imprimir Texto do cumprimento"},
+  };
+  for (const Expected& e : expected) {
+    EXPECT_EQ(Accessible(e.dialog.Control(e.id))->text(QAccessible::Name),
+              QString::fromUtf8(e.name));
+  }
+  // The visible texts stay as they were.
+  EXPECT_EQ(prophecies.GetText(profecias::kCopyProphecy, 100),
+            prophecies.GetText(profecias::kCopyFulfilment, 100));
+  EXPECT_EQ(prophecies.GetText(profecias::kPrintProphecy, 100),
+            "&Imprimir Texto");
+}
+
+TEST_F(AccessibilityTest, DialogsAreAnnouncedByNameAndToldApart) {
+  std::set<QString> descriptions;
+  for (QtDialog* dialog :
+       {&OpenReader(), &OpenSearch(), &OpenSelfHelp(), &OpenProphecies()}) {
+    QAccessibleInterface* iface = Accessible(dialog);
+    EXPECT_EQ(iface->text(QAccessible::Name),
+              Latin1("Orvalia - Versão 2G"_latin1));
+    EXPECT_EQ(dialog->windowTitle(), iface->text(QAccessible::Name));
+    descriptions.insert(iface->text(QAccessible::Description));
+  }
+  EXPECT_EQ(descriptions, (std::set<QString>{QString::fromUtf8("Bíblia"),
+                                             "Busca Palavra Chave",
+                                             "Auto Ajuda", "Profecias"}));
+  QtDialog& splash = Open(resources::kSplashWide, &SplashDialogProc);
+  EXPECT_EQ(Accessible(&splash)->text(QAccessible::Name), "Orvalia");
+  EXPECT_TRUE(splash.windowTitle().isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// What follows the eye.
+
+TEST_F(AccessibilityTest, ViewDescriptionsCarryTheirLabelsAndFollowThem) {
+  QtDialog& prophecies = OpenProphecies();
+  EXPECT_EQ(Description(prophecies, profecias::kProphecyText),
+            QString::fromUtf8("Versículos: 24 e 25"));
+  EXPECT_EQ(Description(prophecies, profecias::kFulfilmentText),
+            QString::fromUtf8("Versículos: 25 e 26"));
+  {
+    ScopedEventRecorder recorder;
+    Choose(prophecies, profecias::kProphecyList, 3);
+    EXPECT_TRUE(std::ranges::any_of(Recorded(), [&](const RecordedEvent& e) {
+      return e.type == QAccessible::DescriptionChanged &&
+             e.object == prophecies.Control(profecias::kProphecyText);
+    }));
+  }
+  EXPECT_EQ(Description(prophecies, profecias::kProphecyText),
+            QString::fromUtf8("Versículos: 2"));
+  EXPECT_EQ(Description(prophecies, profecias::kFulfilmentText),
+            QString::fromUtf8("Versículos: 23"));
+
+  QtDialog& reader = OpenReader();
+  EXPECT_EQ(Description(reader, biblia::kChapterText), "");
+  Choose(reader, biblia::kOldChapterList, 0);
+  EXPECT_EQ(Description(reader, biblia::kChapterText), "VELHO TESTAMENTO");
+  Choose(reader, biblia::kNewBookList, 0);
+  EXPECT_EQ(Description(reader, biblia::kChapterText), "NOVO TESTAMENTO");
+
+  QtDialog& selfhelp = OpenSelfHelp();
+  selfhelp.Notify(ajuda::kInvitationButton, Notification::kClicked);
+  EXPECT_EQ(Description(selfhelp, ajuda::kTextView),
+            QString::fromUtf8("Ler versículos: Todos"));
+}
+
+TEST_F(AccessibilityTest, CurrentCategoryIsTheCheckedButton) {
+  QtDialog& dialog = OpenSelfHelp();
+  auto checked = [&](int button) {
+    return Accessible(dialog.Control(button))->state().checked;
+  };
+  for (int button = ajuda::kWhatToReadButton;
+       button <= ajuda::kInvitationButton; ++button) {
+    EXPECT_TRUE(Accessible(dialog.Control(button))->state().checkable);
+    EXPECT_FALSE(checked(button));
+  }
+  EXPECT_FALSE(Accessible(dialog.Control(ajuda::kClose))->state().checkable);
+
+  ScopedEventRecorder recorder;
+  dialog.Notify(ajuda::kGreatChaptersButton, Notification::kClicked);
+  dialog.Notify(ajuda::kInvitationButton, Notification::kClicked);
+  for (int button = ajuda::kWhatToReadButton;
+       button <= ajuda::kInvitationButton; ++button) {
+    EXPECT_EQ(checked(button), button == ajuda::kInvitationButton) << button;
+  }
+  EXPECT_EQ(dialog.GetText(2008, 10), ">") << "the marker still shows";
+  // Told as they happen: checked, unchecked, checked.
+  std::vector<QObject*> changed;
+  for (const RecordedEvent& e : Recorded()) {
+    if (e.type == QAccessible::StateChanged && e.changed.checked) {
+      changed.push_back(e.object);
+    }
+  }
+  EXPECT_EQ(changed,
+            (std::vector<QObject*>{dialog.Control(ajuda::kGreatChaptersButton),
+                                   dialog.Control(ajuda::kGreatChaptersButton),
+                                   dialog.Control(ajuda::kInvitationButton)}));
+}
+
+TEST_F(AccessibilityTest, SearchResultIsReadOutWhenItShows) {
+  QtDialog& dialog = OpenSearch();
+  QWidget* count_line = dialog.Control(busca::kCountLine);
+  EXPECT_EQ(Accessible(count_line)->role(), QAccessible::Notification);
+  auto announced = [&] {
+    std::vector<QString> said;
+    for (const RecordedEvent& e : Recorded()) {
+      if (e.type == QAccessible::ObjectShow && e.object == count_line) {
+        said.push_back(e.name);
+      }
+    }
+    return said;
+  };
+
+  ScopedEventRecorder recorder;
+  dialog.SetText(busca::kTermField, "Nazaré"_latin1);
+  dialog.Notify(busca::kSearchNew, Notification::kClicked);
+  QTest::qWait(20);
+  const QString count = Latin1(dialog.GetText(busca::kCountLine, 100));
+  ASSERT_TRUE(count.endsWith(QString::fromUtf8(" Ocorrências")));
+  // The count, last; "AGUARDE ..." before it only if the search took long
+  // enough for the program to tell anything in between.
+  ASSERT_FALSE(announced().empty());
+  EXPECT_EQ(announced().back(), count);
+  for (const QString& said : announced()) {
+    EXPECT_TRUE(said == count || said == "AGUARDE ...") << said.toStdString();
+  }
+  const std::size_t after_first = announced().size();
+
+  // The next search is read out too (none found: 0); an empty term searches
+  // nothing and changes nothing.
+  testing::MessageBoxAnswerer answerer;
+  dialog.Notify(busca::kSearchNew, Notification::kClicked);
+  QTest::qWait(20);
+  ASSERT_GT(announced().size(), after_first);
+  EXPECT_EQ(announced().back(), QString::fromUtf8("0 Ocorrências"));
+  const std::size_t after_second = announced().size();
+  dialog.SetText(busca::kTermField, "");
+  dialog.Notify(busca::kSearchNew, Notification::kClicked);
+  QTest::qWait(20);
+  EXPECT_EQ(announced().size(), after_second);
+}
+
+// ---------------------------------------------------------------------------
+// Keys.
+
+// Tabs into the list, presses Down, and answers the row then selected.
+int TabInAndDown(QtDialog& dialog, int list_id) {
+  auto* list = qobject_cast<QListWidget*>(dialog.Control(list_id));
+  list->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(list, Qt::Key_Down);
+  return dialog.GetSelection(list_id);
+}
+
+TEST_F(AccessibilityTest, DownInAListWithoutSelectionTakesTheFirstRow) {
+  QtDialog& reader = OpenReader();
+  EXPECT_EQ(TabInAndDown(reader, biblia::kOldBookList), 0);
+  EXPECT_EQ(testing::FirstLine(
+                reader.GetText(biblia::kChapterText, testing::kWholeText)),
+            *reader.ItemText(biblia::kOldChapterList,
+                             reader.GetSelection(biblia::kOldChapterList)));
+  EXPECT_EQ(TabInAndDown(reader, biblia::kNewBookList), 0);
+  EXPECT_EQ(reader.GetSelection(biblia::kOldBookList), -1);
+  EXPECT_EQ(TabInAndDown(reader, biblia::kNewBookList), 1)
+      << "a list with a selection goes on from it";
+
+  QtDialog& search = OpenSearch();
+  search.SetText(busca::kTermField, "Nazaré"_latin1);
+  search.Notify(busca::kSearchNew, Notification::kClicked);
+  ASSERT_GT(search.ItemCount(busca::kHitList), 1);
+  EXPECT_EQ(TabInAndDown(search, busca::kHitList), 0);
+  EXPECT_NE(search.GetText(busca::kHitView, testing::kWholeText), " ");
+}
+
+}  // namespace
+}  // namespace orvalia
