@@ -365,12 +365,19 @@ class DialogAccessible : public QAccessibleWidget {
 
 // --------------------------------------------------------------------------
 // A push button of a dialog: as Qt's own, and checked when the template's
-// marker beside it says so.
+// marker beside it says so. Such a button is one of a set of which one is
+// current: a radio button to a screen reader, which says whether it is the
+// checked one (for a push button's checked state it says nothing).
 
 class ButtonAccessible : public QAccessibleWidget {
  public:
   explicit ButtonAccessible(QPushButton* button)
       : QAccessibleWidget(button, QAccessible::Button) {}
+
+  QAccessible::Role role() const override {
+    return CheckedByMarker(Button()).has_value() ? QAccessible::RadioButton
+                                                 : QAccessible::Button;
+  }
 
   QString text(QAccessible::Text t) const override {
     switch (t) {

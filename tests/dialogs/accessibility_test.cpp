@@ -295,10 +295,19 @@ TEST_F(AccessibilityTest, TermFieldTypedIntoStaysReadable) {
 // ---------------------------------------------------------------------------
 // The tree: names and roles.
 
-QAccessible::Role ExpectedRole(const platform::ControlTemplate& control) {
+QAccessible::Role ExpectedRole(const QtDialog& dialog,
+                               const platform::ControlTemplate& control) {
   switch (control.kind) {
     case ControlKind::kPushButton:
     case ControlKind::kDefPushButton:
+      // A button with a marker beside it is one of a set: which one is
+      // current is its checked state.
+      for (const auto& marker : dialog.Template().controls) {
+        if (marker.link == platform::AccessibleLink::kMarksChecked &&
+            marker.link_id == control.id) {
+          return QAccessible::RadioButton;
+        }
+      }
       return QAccessible::Button;
     case ControlKind::kCheckBox:
       return QAccessible::CheckBox;
@@ -343,7 +352,7 @@ void ExpectNamedAndInRole(QtDialog& dialog) {
     EXPECT_FALSE(name.isEmpty()) << control->id;
     EXPECT_TRUE(names.insert(name).second)
         << control->id << " shares its name " << name.toStdString();
-    EXPECT_EQ(child->role(), ExpectedRole(*control)) << control->id;
+    EXPECT_EQ(child->role(), ExpectedRole(dialog, *control)) << control->id;
   }
   for (const auto& c : dialog.Template().controls) {
     if (c.id == -1 || dialog.Control(c.id) == nullptr) continue;
@@ -465,6 +474,8 @@ TEST_F(AccessibilityTest, CurrentCategoryIsTheCheckedButton) {
   };
   for (int button = ajuda::kWhatToReadButton;
        button <= ajuda::kInvitationButton; ++button) {
+    EXPECT_EQ(Accessible(dialog.Control(button))->role(),
+              QAccessible::RadioButton);
     EXPECT_TRUE(Accessible(dialog.Control(button))->state().checkable);
     EXPECT_FALSE(checked(button));
   }
