@@ -429,7 +429,8 @@ class ButtonAccessible : public QAccessibleWidget {
 
 // --------------------------------------------------------------------------
 // A static of a dialog: named by its text. A status line is a notification,
-// which screen readers read out when it is shown.
+// which screen readers read out when it is shown; always one, even while
+// blank, since screen readers keep the role they first learnt.
 
 class StaticAccessible : public QAccessibleWidget {
  public:
