@@ -5,12 +5,15 @@
 // the word or sentence at the end of the text, loops for ever).
 #include "platform/qt_accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTextBoundaryFinder>
 #include <QTimer>
@@ -428,6 +431,68 @@ class ButtonAccessible : public QAccessibleWidget {
 };
 
 // --------------------------------------------------------------------------
+// A drop-down list of a dialog (never editable): as Qt's own, but named for
+// what it holds and then the chosen item ("Tópicos: Em perigo"), the chosen
+// item also its value. Qt's own is named by the chosen item alone, and the
+// template's name is lost as soon as an item is chosen; screen readers say
+// only the name of a focused drop-down list, not its value.
+
+class ComboBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit ComboBoxAccessible(QComboBox* combo)
+      : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? QAccessible::queryAccessibleInterface(Combo()->view())
+                      : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && child->object() == Combo()->view() ? 0 : -1;
+  }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    switch (t) {
+      case QAccessible::Name: {
+        const QString name = Combo()->accessibleName();
+        const QString chosen = Combo()->currentText();
+        if (name.isEmpty() || chosen.isEmpty()) return name + chosen;
+        return name + QStringLiteral(": ") + chosen;
+      }
+      case QAccessible::Value:
+        return Combo()->currentText();
+      default:
+        return QAccessibleWidget::text(t);
+    }
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.expandable = true;
+    state.expanded = Combo()->view()->isVisible();
+    state.collapsed = !state.expanded;
+    return state;
+  }
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction(), pressAction()} +
+           QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction()) {
+      if (Combo()->view()->isVisible()) {
+        Combo()->hidePopup();
+      } else {
+        Combo()->showPopup();
+      }
+      return;
+    }
+    QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// --------------------------------------------------------------------------
 // A static of a dialog: named by its text. A status line is a notification,
 // which screen readers read out when it is shown; always one, even while
 // blank, since screen readers keep the role they first learnt.
@@ -473,6 +538,10 @@ QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
   if (DialogOf(object) == nullptr) return nullptr;
   if (class_name == QLatin1String("QPushButton")) {
     return new ButtonAccessible(static_cast<QPushButton*>(object));
+  }
+  if (class_name == QLatin1String("QComboBox") &&
+      !static_cast<QComboBox*>(object)->isEditable()) {
+    return new ComboBoxAccessible(static_cast<QComboBox*>(object));
   }
   if (class_name == QLatin1String("QLabel")) {
     return new StaticAccessible(static_cast<QLabel*>(object));
@@ -577,6 +646,18 @@ void StaticTextSet(QtDialog& dialog, int id, const QString& before) {
       Announce(const_cast<QLabel*>(label));
       break;
   }
+}
+
+void ListFocused(QListWidget& list) {
+  // The focus event Qt sends for an item when the current row changes;
+  // coming into the list changes no row, so Qt sends none. After Qt's own
+  // for the list, or the list's would be the last word.
+  QTimer::singleShot(0, &list, [&list] {
+    if (!list.hasFocus() || list.currentItem() == nullptr) return;
+    QAccessibleEvent focus(&list, QAccessible::Focus);
+    focus.setChild(list.currentRow());
+    Tell(focus);
+  });
 }
 
 void ObserveAccessibleEvents(std::function<void(QAccessibleEvent&)> observer) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAccessibleEvent;
+class QListWidget;
 class QString;
 
 namespace orvalia::platform {
@@ -22,6 +23,10 @@ void SetUpAccessibility(QtDialog& dialog);
 
 // Called after the program set the text of static `id`, which read `before`.
 void StaticTextSet(QtDialog& dialog, int id, const QString& before);
+
+// Called when a list box of a dialog took the focus: a screen reader hears
+// its current row, not only the list.
+void ListFocused(QListWidget& list);
 
 // What the dialogs tell a screen reader of their own accord (a status line
 // to read out, a button checked, a description changed) also goes to the

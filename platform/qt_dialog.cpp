@@ -132,6 +132,7 @@ class ListBox : public QListWidget {
       const QSignalBlocker blocker(this);
       setCurrentItem(nullptr);
     }
+    ListFocused(*this);
     if (IsUserFocusChange(event)) notify_(Notification::kSetFocus);
   }
   void focusOutEvent(QFocusEvent* event) override {

@@ -64,6 +64,7 @@ QAccessibleInterface* Accessible(QObject* object) {
 struct RecordedEvent {
   QObject* object;
   QAccessible::Event type;
+  int child;                   // -1: the object itself
   QString name;                // of the object, when the event came
   QAccessible::State changed;  // for state changes
 };
@@ -74,7 +75,7 @@ std::vector<RecordedEvent>& Recorded() {
 }
 
 void Record(QAccessibleEvent& event) {
-  RecordedEvent recorded{event.object(), event.type(), {}, {}};
+  RecordedEvent recorded{event.object(), event.type(), event.child(), {}, {}};
   if (QAccessibleInterface* iface = event.accessibleInterface()) {
     recorded.name = iface->text(QAccessible::Name);
   }
@@ -407,6 +408,18 @@ TEST_F(AccessibilityTest, ControlsAreNamedForWhatTheyHold) {
     EXPECT_EQ(Accessible(e.dialog.Control(e.id))->text(QAccessible::Name),
               QString::fromUtf8(e.name));
   }
+  // A drop-down list says what it holds, then what is chosen in it.
+  Choose(reader, biblia::kOldChapterList, 0);
+  QAccessibleInterface* chapters =
+      Accessible(reader.Control(biblia::kOldChapterList));
+  EXPECT_EQ(chapters->text(QAccessible::Name),
+            QString::fromUtf8("Capítulos do Velho Testamento: ") +
+                Latin1(*reader.ItemText(biblia::kOldChapterList, 0)));
+  EXPECT_EQ(chapters->text(QAccessible::Value),
+            Latin1(*reader.ItemText(biblia::kOldChapterList, 0)));
+  ASSERT_EQ(chapters->childCount(), 1);
+  EXPECT_EQ(chapters->child(0)->role(), QAccessible::List);
+
   // The visible texts stay as they were.
   EXPECT_EQ(prophecies.GetText(profecias::kCopyProphecy, 100),
             prophecies.GetText(profecias::kCopyFulfilment, 100));
@@ -543,6 +556,22 @@ TEST_F(AccessibilityTest, SearchResultIsReadOutWhenItShows) {
   dialog.Notify(busca::kSearchNew, Notification::kClicked);
   QTest::qWait(20);
   EXPECT_EQ(announced().size(), after_second);
+}
+
+TEST_F(AccessibilityTest, ComingIntoAListTellsItsCurrentRow) {
+  QtDialog& dialog = OpenProphecies();
+  Choose(dialog, profecias::kProphecyList, 5);
+  ScopedEventRecorder recorder;
+  dialog.Control(profecias::kFulfilmentList)->setFocus(Qt::TabFocusReason);
+  QTest::qWait(20);
+  std::vector<int> told;
+  for (const RecordedEvent& e : Recorded()) {
+    if (e.type == QAccessible::Focus &&
+        e.object == dialog.Control(profecias::kFulfilmentList)) {
+      told.push_back(e.child);
+    }
+  }
+  EXPECT_EQ(told, std::vector<int>{5});
 }
 
 // ---------------------------------------------------------------------------
