@@ -623,7 +623,7 @@ void SetUpAccessibility(QtDialog& dialog) {
 
 void StaticTextSet(QtDialog& dialog, int id, const QString& before) {
   const ControlTemplate* control = TemplateOf(dialog, id);
-  const auto* label = qobject_cast<QLabel*>(dialog.Control(id));
+  auto* label = qobject_cast<QLabel*>(dialog.Control(id));
   if (control == nullptr || label == nullptr) return;
   switch (control->link) {
     case AccessibleLink::kNone:
@@ -643,7 +643,7 @@ void StaticTextSet(QtDialog& dialog, int id, const QString& before) {
     case AccessibleLink::kLiveStatus:
       // Every setting is news, even of the same text: a search that stops
       // again shows "AGUARDE ..." again.
-      Announce(const_cast<QLabel*>(label));
+      Announce(label);
       break;
   }
 }
