@@ -198,10 +198,10 @@ void AskEverything(QWidget* widget, bool check) {
   for (QAccessible::TextBoundaryType boundary : kBoundaries) {
     for (Question question :
          {Question::kAt, Question::kBefore, Question::kAfter}) {
+      // Qt's own views answer what comes before an offset with a warning at
+      // every line start.
+      if (!check && question == Question::kBefore) continue;
       for (int offset = 0; offset <= length; ++offset) {
-        // Qt's own views answer what comes before an offset with a warning
-        // at every line start.
-        if (!check && question == Question::kBefore) continue;
         int start = -2;
         int end = -2;
         QString answer;
