@@ -386,7 +386,9 @@ class ButtonAccessible : public QAccessibleWidget {
     switch (t) {
       case QAccessible::Name: {
         const QString name = Button()->accessibleName();
-        return name.isEmpty() ? WithoutMnemonic(Button()->text()) : name;
+        // "&Fechar " is "Fechar": no mnemonic mark, no trailing space.
+        return name.isEmpty() ? WithoutMnemonic(Button()->text()).trimmed()
+                              : name;
       }
       case QAccessible::Accelerator:
         return QKeySequence::mnemonic(Button()->text())

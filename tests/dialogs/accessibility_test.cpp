@@ -389,7 +389,7 @@ TEST_F(AccessibilityTest, ControlsAreNamedForWhatTheyHold) {
       {reader, biblia::kOldChapterList, "Capítulos do Velho Testamento"},
       {reader, biblia::kNewBookList, "Índice do Novo Testamento"},
       {reader, biblia::kChapterText, "Texto do capítulo"},
-      {reader, biblia::kClose, "Fechar "},
+      {reader, biblia::kClose, "Fechar"},
       {search, busca::kTermField, "Palavra ou termo a procurar"},
       {search, busca::kHitList, "Ocorrências"},
       {search, busca::kHitView, "Texto da ocorrência"},
