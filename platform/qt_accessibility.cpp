@@ -1,8 +1,9 @@
 // The accessible side of the dialogs. Qt describes most widgets well; the
 // interfaces here replace its own where a screen reader would otherwise hear
-// too little (a dialog's hidden controls, a category marker, a status line)
-// or hang the program (the text of a single-line field: Qt 6.4's, asked for
-// the word or sentence at the end of the text, loops for ever).
+// too little or too much (a dialog's hidden controls, a category marker, a
+// status line, a drop-down list's name) or hang the program (the text of a
+// single-line field: Qt 6.4's, asked for the word or sentence at the end of
+// the text, loops for ever).
 #include "platform/qt_accessibility.h"
 
 #include <QAbstractItemView>
