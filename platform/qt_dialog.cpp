@@ -107,10 +107,10 @@ class ListBox : public QListWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     // With nothing selected, Home selects the first row and End the last.
-    // Qt would move from its current row, which is no selection: the first
-    // row, made current when the list took the focus (Home then changes
-    // nothing), or none after the program cleared the selection (End then
-    // lands on the first row).
+    // Qt would move from its current row, and there is none when nothing is
+    // selected: the list leaves none when it takes the focus, and the
+    // program's clearing of the selection leaves none (End would then land
+    // on the first row).
     const bool home = event->key() == Qt::Key_Home;
     if ((home || event->key() == Qt::Key_End) &&
         event->modifiers() == Qt::NoModifier && selectedItems().isEmpty() &&
