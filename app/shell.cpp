@@ -1,22 +1,13 @@
 #include "app/shell.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "app/menu_dialogs.h"
 #include "app/splash_dialog.h"
 #include "resources/pictures.h"
 #include "resources/shell_resources.h"
 #include "scripture/latin1.h"
+#include "search/results_file.h"
 
 namespace orvalia {
-
-namespace {
-
-// The keyword search's results file, left behind by the last search.
-constexpr const char* kResultsFileName = "busca.dat";
-
-}  // namespace
 
 const char* MainWindowCaption() {
   return "Orvalia - Versão 2G - Distribuição Gratuita"_latin1;
@@ -60,8 +51,8 @@ int RunShell(platform::Application& application, ProgramState& state) {
 
   const int exit_code = application.RunMessageLoop();
 
-  std::error_code ignored;
-  std::filesystem::remove(kResultsFileName, ignored);
+  // The keyword search's results file, left behind by the last search.
+  DeleteResultsFile();
   return exit_code;
 }
 

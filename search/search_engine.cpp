@@ -14,10 +14,6 @@
 namespace orvalia {
 namespace {
 
-Testament Other(Testament t) {
-  return t == Testament::kOld ? Testament::kNew : Testament::kOld;
-}
-
 // The term as the term field holds it: a zero-terminated text of at most
 // kMaxTermLength characters.
 std::string TermAsTyped(std::string_view term) {
@@ -32,6 +28,8 @@ SearchEngine::SearchEngine(SearchConfig config) : config_(std::move(config)) {
 }
 
 void SearchEngine::OpenSearchFiles() {
+  results_.Close();
+  hit_count_ = 0;
   DeleteResultsFile(config_.directory);
   for (Testament t : {Testament::kNew, Testament::kOld}) {
     streams_[Slot(t)].Open(config_.directory / TextFileName(t));
@@ -40,6 +38,7 @@ void SearchEngine::OpenSearchFiles() {
 
 void SearchEngine::CloseSearchFiles() {
   for (TextReadStream& stream : streams_) stream.Close();
+  results_.Close();
 }
 
 void SearchEngine::ClearResumeTerms() {
@@ -51,9 +50,7 @@ SearchOutcome SearchEngine::RunSearch(Testament t, std::string_view term,
   SearchOutcome outcome;
   // busca.dat holds the latest search only, even one that finds nothing.
   hit_count_ = 0;
-  DeleteResultsFile(config_.directory);
-  TextWriteStream results;
-  const bool results_open = results.Create(ResultsFilePath(config_.directory));
+  const bool results_open = results_.Create(config_.directory);
 
   search_term_ = TermAsTyped(term);
   if (search_term_.empty()) return outcome;
@@ -71,6 +68,7 @@ SearchOutcome SearchEngine::RunSearch(Testament t, std::string_view term,
   observer.OnScanStart();
   // An equal term goes on where the previous scan of t stopped.
   if (search_term_ != resume_terms_[Slot(t)]) stream.Seek(0);
+  outcome.continued = stream.Tell() != 0;
 
   mark_text_ = "[" + search_term_ + "]";
   heading_chapter_ = -1;
@@ -87,6 +85,7 @@ SearchOutcome SearchEngine::RunSearch(Testament t, std::string_view term,
     if (skip_lines) SkipLinesWithoutTerm(stream, finder, busy);
     busy.CountReads(1);
 
+    const StreamOffset start_of_line = stream.Tell();
     const TextReadStream::LineRead read =
         stream.ReadLine(hit_text_.data(), kLineReadLimit);
     if (read.length == 0 && read.met_end) {
@@ -100,7 +99,13 @@ SearchOutcome SearchEngine::RunSearch(Testament t, std::string_view term,
     const std::size_t length = std::strlen(hit_text_.data());
     const std::string_view line(hit_text_.data(), length);
     if (finder.Find(line) != std::string_view::npos) {
-      const StreamOffset end_of_line = RecordHit(t, length, results, observer);
+      const StreamOffset end_of_line = stream.Tell();
+      if (!RecordHit(t, length, end_of_line, observer)) {
+        // The same search again starts with the line that was lost.
+        stream.Seek(start_of_line);
+        outcome.results_write_failed = true;
+        break;
+      }
       if (end_of_line > position_limit || hit_count_ >= kMaxHits) break;
     }
     if (read.met_end) {
@@ -109,21 +114,18 @@ SearchOutcome SearchEngine::RunSearch(Testament t, std::string_view term,
     }
   }
 
-  if (outcome.reached_end) {
-    resume_terms_[Slot(t)] = search_term_;
-    resume_terms_[Slot(Other(t))] = search_term_;
-  }
+  // Only a scan of t says where a search of t goes on: the other
+  // testament's stream may have stopped anywhere, for another term.
+  if (outcome.reached_end) resume_terms_[Slot(t)] = search_term_;
   outcome.started = true;
   outcome.hit_count = hit_count_;
   return outcome;
 }
 
-StreamOffset SearchEngine::RecordHit(Testament t, std::size_t length,
-                                     TextWriteStream& results,
-                                     SearchObserver& observer) {
+bool SearchEngine::RecordHit(Testament t, std::size_t length,
+                             StreamOffset end_of_line,
+                             SearchObserver& observer) {
   resume_terms_[Slot(t)] = search_term_;
-  TextReadStream& stream = streams_[Slot(t)];
-  const StreamOffset end_of_line = stream.Tell();
 
   // Hits come in file order, often several to a chapter, and the file does
   // not change during a search: a chapter's heading is read once a search.
@@ -138,17 +140,21 @@ StreamOffset SearchEngine::RecordHit(Testament t, std::size_t length,
   hit_text_[length] = '\0';
   NormalizeText(hit_text_.data(), TEXT_REMOVE_CONTROL);
 
-  hit_offsets_[hit_count_++] = static_cast<std::int32_t>(results.Tell());
-  observer.OnHit(hit_heading_.data());
-
   // The record: the line with every occurrence of the term as typed
-  // bracketed, also in folded mode, then its line end.
+  // bracketed, also in folded mode, then its line end. It is stored before
+  // the hit is listed, so that the list never shows a hit whose record
+  // did not reach the file.
+  const std::int64_t record_offset = results_.Size();
   std::size_t stored = std::strlen(hit_text_.data());
   hit_text_[stored++] = '\n';
   hit_text_[stored] = '\0';
-  results.Write(ReplaceAll(std::string_view(hit_text_.data(), stored),
-                           search_term_, mark_text_, marked_line_));
-  return end_of_line;
+  if (!results_.Append(ReplaceAll(std::string_view(hit_text_.data(), stored),
+                                  search_term_, mark_text_, marked_line_))) {
+    return false;
+  }
+  hit_offsets_[hit_count_++] = static_cast<std::int32_t>(record_offset);
+  observer.OnHit(hit_heading_.data());
+  return true;
 }
 
 void SearchEngine::ReadHeading(Testament t, ChapterIndex chapter) {
@@ -163,16 +169,13 @@ void SearchEngine::ReadHeading(Testament t, ChapterIndex chapter) {
 }
 
 bool SearchEngine::ReadHitText(int index) {
-  if (index < 0 || index >= hit_count_) return false;
-  TextReadStream results(2 * kHitReadLimit);
-  if (!results.Open(ResultsFilePath(config_.directory))) return false;
-  results.Seek(hit_offsets_[index]);
+  if (index < 0 || index >= hit_count_ || !results_.IsOpen()) return false;
   std::array<char, kHitReadLimit> record{};
-  const TextReadStream::LineRead read =
-      results.ReadLine(record.data(), kHitReadLimit);
+  const std::size_t length =
+      results_.ReadLine(hit_offsets_[index], record.data(), kHitReadLimit);
   // Drops the newline of a whole record, or the 511th character of a longer
   // one.
-  if (read.length > 0) record[read.length - 1] = '\0';
+  if (length > 0) record[length - 1] = '\0';
   std::memcpy(hit_text_.data(), record.data(), record.size());
   return true;
 }

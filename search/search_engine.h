@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "scripture/testament.h"
+#include "search/results_file.h"
 #include "search/search_config.h"
 #include "search/search_limits.h"
 #include "search/search_observer.h"
@@ -36,21 +37,26 @@ class SearchEngine {
   // VELHO.DAT as text streams at their start. A file that cannot be opened
   // makes every search of its testament come back not started.
   void OpenSearchFiles();
-  // When the search dialog is dismissed: closes both streams.
+  // When the search dialog is dismissed: closes both streams and the
+  // latest search's busca.dat.
   void CloseSearchFiles();
   // Forgets the terms that continue a search, so that the next search of
   // either testament starts at the beginning of its file.
   void ClearResumeTerms();
 
   // Runs one search of testament `t` for `term` (cut to kMaxTermLength),
-  // exactly when `exact`, else folded. busca.dat is recreated for it.
+  // exactly when `exact`, else folded. busca.dat is created anew for it. A
+  // record that cannot be stored ends the search before its hit is listed,
+  // so the hits listed are the whole records stored; the same search again
+  // goes on at that hit's line.
   SearchOutcome RunSearch(Testament t, std::string_view term, bool exact,
                           SearchObserver& observer);
 
   // Reads the stored record of hit `index` of the latest search back into
-  // the hit text, without its line end and cut to 510 characters. False,
-  // with the hit text unchanged, when busca.dat is gone or `index` is not a
-  // hit of the latest search.
+  // the hit text, without its line end and cut to 510 characters, from the
+  // file that search created, even when busca.dat has since been deleted or
+  // made anew by someone else. False, with the hit text unchanged, when
+  // `index` is not a hit of the latest search or its file is closed.
   bool ReadHitText(int index);
 
   // The line just read by the scan, or the record last read back.
@@ -65,16 +71,18 @@ class SearchEngine {
  private:
   static int Slot(Testament t) { return t == Testament::kOld ? 0 : 1; }
 
-  // Records the line of `hit_text_` (`length` characters) as a hit of `t`;
-  // returns the stream position just past it.
-  StreamOffset RecordHit(Testament t, std::size_t length,
-                         TextWriteStream& results, SearchObserver& observer);
+  // Records the line of `hit_text_` (`length` characters), which ends at
+  // `end_of_line`, as a hit of `t`: stores it, then lists it. False when it
+  // could not be stored; it is not listed then.
+  bool RecordHit(Testament t, std::size_t length, StreamOffset end_of_line,
+                 SearchObserver& observer);
   // Reads the first line of `chapter` into the heading, leaving the stream
   // where it was.
   void ReadHeading(Testament t, ChapterIndex chapter);
 
   SearchConfig config_;
   std::array<TextReadStream, 2> streams_;
+  ResultsFile results_;  // the latest search's busca.dat
 
   std::string search_term_;  // as typed
   std::string mark_text_;    // the term between square brackets

@@ -30,6 +30,14 @@ struct SearchOutcome {
   // True when the scan ended because the testament file was exhausted;
   // false when the position limit or the hit limit ended it.
   bool reached_end = false;
+  // True when the scan started past the beginning of the file, going on
+  // from a previous search of the same term: finding nothing then means
+  // nothing more, not nothing at all.
+  bool continued = false;
+  // True when a hit's record could not be written to busca.dat (the disk
+  // may be full): the scan stopped there, and only the hits stored whole
+  // were listed and counted.
+  bool results_write_failed = false;
   // The name of the file that could not be opened, so that the dialog can
   // say why nothing was searched; empty when every file was there.
   std::string unopened_file;

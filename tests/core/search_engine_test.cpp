@@ -3,12 +3,16 @@
 #include "search/search_engine.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <atomic>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "scripture/latin1.h"
@@ -243,7 +247,7 @@ TEST_F(SearchEngineTest, AMarkedLineLongerThanALineIsStoredWhole) {
   EXPECT_EQ(Records(), std::vector<std::string>{expected});
 }
 
-TEST_F(SearchEngineTest, ReadHitTextReadsRecordsBackUntilTheFileIsGone) {
+TEST_F(SearchEngineTest, ReadHitTextReadsBackThroughTheSearchsOwnFile) {
   WriteTestament(Testament::kOld,
                  Chapters({{"1 um alvo", "2 nada"}, {"1 dois alvo alvo"}}));
   OpenEngine();
@@ -254,12 +258,173 @@ TEST_F(SearchEngineTest, ReadHitTextReadsRecordsBackUntilTheFileIsGone) {
   EXPECT_STREQ(engine_->HitTextBuffer(), "1 dois [alvo] [alvo]");
   ASSERT_TRUE(engine_->ReadHitText(0));
   EXPECT_STREQ(engine_->HitTextBuffer(), "1 um [alvo]");
-
   EXPECT_FALSE(engine_->ReadHitText(2));
   EXPECT_FALSE(engine_->ReadHitText(-1));
+
+  // Deleted, or replaced by a file that is not this search's: the hits
+  // still show their own lines.
   DeleteResultsFile(dir_.path());
-  EXPECT_FALSE(engine_->ReadHitText(1));
+  ASSERT_TRUE(engine_->ReadHitText(1));
+  EXPECT_STREQ(engine_->HitTextBuffer(), "1 dois [alvo] [alvo]");
+  dir_.Write(kResultsFileName, "outra coisa\r\noutra ainda\r\n");
+  ASSERT_TRUE(engine_->ReadHitText(0));
   EXPECT_STREQ(engine_->HitTextBuffer(), "1 um [alvo]");
+
+  // Once the dialog is gone, so is the file.
+  engine_->CloseSearchFiles();
+  EXPECT_FALSE(engine_->ReadHitText(0));
+  EXPECT_STREQ(engine_->HitTextBuffer(), "1 um [alvo]");
+}
+
+TEST_F(SearchEngineTest, TwoEnginesInOneFolderEachShowTheirOwnHits) {
+  // Two windows of the program started in the same working folder.
+  WriteTestament(Testament::kNew,
+                 Chapters({{"1 um alvo", "2 outro verso", "3 mais alvo"}}));
+  OpenEngine();
+  SearchEngine second(config_);
+  second.OpenSearchFiles();
+
+  ASSERT_EQ(Search(Testament::kNew, "alvo").hit_count, 2);
+  RecordingObserver observer;
+  ASSERT_EQ(
+      second.RunSearch(Testament::kNew, "outro", true, observer).hit_count, 1);
+  EXPECT_EQ(Records(), std::vector<std::string>{"2 [outro] verso"});
+
+  ASSERT_TRUE(engine_->ReadHitText(1));
+  EXPECT_STREQ(engine_->HitTextBuffer(), "3 mais [alvo]");
+  ASSERT_TRUE(engine_->ReadHitText(0));
+  EXPECT_STREQ(engine_->HitTextBuffer(), "1 um [alvo]");
+  ASSERT_TRUE(second.ReadHitText(0));
+  EXPECT_STREQ(second.HitTextBuffer(), "2 [outro] verso");
+}
+
+// What another user may have left in a shared working folder under the
+// results file's name.
+struct PlantedResultsFile {
+  const char* name;
+  bool target_exists;  // the link points at a file that exists
+};
+
+void PrintTo(const PlantedResultsFile& planted, std::ostream* os) {
+  *os << planted.name;
+}
+
+class PlantedResultsFileTest
+    : public SearchEngineTest,
+      public ::testing::WithParamInterface<PlantedResultsFile> {
+ protected:
+  static constexpr int kRacingSearches = 300;
+};
+
+TEST_P(PlantedResultsFileTest, ASearchNeverWritesThroughALink) {
+  WriteTestament(Testament::kNew, Chapters({{"1 alvo", "2 nada"}}));
+  TempDir elsewhere;
+  const std::filesystem::path target = elsewhere.path() / "precioso";
+  if (GetParam().target_exists) elsewhere.Write("precioso", "intacto\n");
+  const std::filesystem::path planted = dir_.path() / kResultsFileName;
+  OpenEngine();
+
+  // Planted before the search, and planted again and again while searches
+  // run, so that one lands between the removal of the old file and the
+  // creation of the new one.
+  std::filesystem::create_symlink(target, planted);
+  ASSERT_EQ(Search(Testament::kNew, "alvo").hit_count, 1);
+  std::atomic<bool> searching = true;
+  std::thread planter([&] {
+    while (searching) {
+      std::error_code ignored;
+      std::filesystem::create_symlink(target, planted, ignored);
+    }
+  });
+  for (int i = 0; i < kRacingSearches; ++i) {
+    engine_->ClearResumeTerms();
+    Search(Testament::kNew, "alvo");
+  }
+  searching = false;
+  planter.join();
+
+  if (GetParam().target_exists) {
+    EXPECT_EQ(elsewhere.Read("precioso"), "intacto\n");
+  } else {
+    EXPECT_FALSE(std::filesystem::exists(target));
+  }
+  engine_->ClearResumeTerms();
+  ASSERT_EQ(Search(Testament::kNew, "alvo").hit_count, 1);
+  const std::filesystem::file_status status =
+      std::filesystem::symlink_status(planted);
+  EXPECT_EQ(status.type(), std::filesystem::file_type::regular);
+  EXPECT_EQ(
+      status.permissions() & std::filesystem::perms::all,
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(Records(), std::vector<std::string>{"1 [alvo]"});
+  ASSERT_TRUE(engine_->ReadHitText(0));
+  EXPECT_STREQ(engine_->HitTextBuffer(), "1 [alvo]");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, PlantedResultsFileTest,
+    ::testing::Values(PlantedResultsFile{"LinkToAnotherUsersFile", true},
+                      PlantedResultsFile{"LinkToAFileNotYetThere", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Makes every write of this process past `bytes` into any file fail, as a
+// full disk makes them fail, while it lives.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(rlim_t bytes) {
+    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~ScopedFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previous_handler_);
+  }
+  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previous_handler_)(int) = nullptr;
+};
+
+TEST_F(SearchEngineTest, AFullDiskStopsTheSearchAtTheLastWholeRecord) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 200; ++i) {
+    lines.push_back(std::to_string(i + 1) + " alvo " + std::string(90, '.'));
+  }
+  WriteTestament(Testament::kNew, Chapters({lines}));
+  OpenEngine();
+  const std::size_t record_size = lines[0].size() + 2 + 2;  // [], CR LF
+
+  SearchOutcome outcome;
+  {
+    // Room for two records and part of the third.
+    ScopedFileSizeLimit full_disk(2 * record_size + record_size / 2);
+    outcome = Search(Testament::kNew, "alvo");
+  }
+  EXPECT_TRUE(outcome.started);
+  EXPECT_TRUE(outcome.results_write_failed);
+  EXPECT_FALSE(outcome.reached_end);
+  EXPECT_EQ(outcome.hit_count, 2);
+  EXPECT_EQ(observer_.headings.size(), 2u);
+  // The cut third record is gone from the file.
+  const std::vector<std::string> records = Records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1], "2 [alvo] " + std::string(90, '.'));
+  ASSERT_TRUE(engine_->ReadHitText(1));
+  EXPECT_EQ(std::string(engine_->HitTextBuffer()), records[1]);
+
+  // With room again, the same search goes on with the hit that was lost.
+  outcome = Search(Testament::kNew, "alvo");
+  EXPECT_FALSE(outcome.results_write_failed);
+  EXPECT_TRUE(outcome.reached_end);
+  EXPECT_EQ(outcome.hit_count, 198);
+  ASSERT_TRUE(engine_->ReadHitText(0));
+  EXPECT_EQ(std::string(engine_->HitTextBuffer()),
+            "3 [alvo] " + std::string(90, '.'));
 }
 
 TEST_F(SearchEngineTest, AHitPastThePositionLimitStopsTheScanUntilContinued) {
@@ -274,10 +439,12 @@ TEST_F(SearchEngineTest, AHitPastThePositionLimitStopsTheScanUntilContinued) {
   SearchOutcome outcome = Search(Testament::kNew, "alvo");
   EXPECT_EQ(outcome.hit_count, 2);
   EXPECT_FALSE(outcome.reached_end);
+  EXPECT_FALSE(outcome.continued);
   // The same search again lists the next hit, numbered from 0, and so on.
   outcome = Search(Testament::kNew, "alvo");
   EXPECT_EQ(outcome.hit_count, 1);
   EXPECT_FALSE(outcome.reached_end);
+  EXPECT_TRUE(outcome.continued);
   EXPECT_EQ(Records(), std::vector<std::string>{"2 [alvo]"});
   ASSERT_TRUE(engine_->ReadHitText(0));
   EXPECT_STREQ(engine_->HitTextBuffer(), "2 [alvo]");
@@ -292,10 +459,13 @@ TEST_F(SearchEngineTest, AHitPastThePositionLimitStopsTheScanUntilContinued) {
   EXPECT_TRUE(outcome.started);
   EXPECT_EQ(outcome.hit_count, 0);
   EXPECT_TRUE(outcome.reached_end);
+  EXPECT_TRUE(outcome.continued);  // nothing more, not nothing at all
   EXPECT_EQ(Records(), std::vector<std::string>{});
 
   // Any change of the term, or clearing the remembered terms, starts over.
-  EXPECT_EQ(Search(Testament::kNew, "Alvo").hit_count, 0);
+  outcome = Search(Testament::kNew, "Alvo");
+  EXPECT_EQ(outcome.hit_count, 0);
+  EXPECT_FALSE(outcome.continued);
   EXPECT_EQ(Search(Testament::kNew, "alvo").hit_count, 2);
   engine_->ClearResumeTerms();
   EXPECT_EQ(Search(Testament::kNew, "alvo").hit_count, 2);
@@ -328,7 +498,7 @@ TEST_F(SearchEngineTest, TheHitLimitStopsAtTheLimitAndContinuesFromZero) {
   EXPECT_EQ(Records().size(), 500u);
 }
 
-TEST_F(SearchEngineTest, EndingAScanResumesTheTermInBothTestaments) {
+TEST_F(SearchEngineTest, OnlyAScanOfATestamentDecidesWhereItsNextSearchGoesOn) {
   WriteTestament(Testament::kOld,
                  Chapters({{"1 outro", "2 alvo"}, {"1 outro", "2 nada"}}),
                  0);  // every hit stops the Old Testament scan
@@ -337,15 +507,22 @@ TEST_F(SearchEngineTest, EndingAScanResumesTheTermInBothTestaments) {
 
   // Old stops after its "alvo" line.
   EXPECT_EQ(Search(Testament::kOld, "alvo").hit_count, 1);
-  // New runs to its end for "outro": "outro" becomes the term of both.
+  // New runs to its end for "outro"; that says nothing about Old.
   EXPECT_TRUE(Search(Testament::kNew, "outro").reached_end);
-  // So Old, searched for "outro", goes on from where "alvo" stopped.
-  EXPECT_EQ(Search(Testament::kOld, "outro").hit_count, 1);
+  // So Old, searched for "outro", starts at its beginning.
+  SearchOutcome outcome = Search(Testament::kOld, "outro");
+  EXPECT_EQ(outcome.hit_count, 1);
+  EXPECT_FALSE(outcome.continued);
+  EXPECT_EQ(observer_.headings, std::vector<std::string>{"Livro 1"});
+  // And goes on where it stopped when searched for it again.
+  outcome = Search(Testament::kOld, "outro");
+  EXPECT_TRUE(outcome.continued);
   EXPECT_EQ(observer_.headings, std::vector<std::string>{"Livro 2"});
 
   // Reopening the files starts both at the beginning whatever is resumed.
   OpenEngine();
-  EXPECT_EQ(Search(Testament::kOld, "outro").hit_count, 1);
+  outcome = Search(Testament::kOld, "outro");
+  EXPECT_FALSE(outcome.continued);
   EXPECT_EQ(observer_.headings, std::vector<std::string>{"Livro 1"});
   EXPECT_STREQ(engine_->HitTextBuffer(), "1 outro\n");
 }
