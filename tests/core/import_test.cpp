@@ -60,7 +60,22 @@ TEST_F(ImportTest, WritesChaptersCaptionsAndTablesInLatin1) {
       << tables;
   EXPECT_NE(tables.find("0u, " + std::to_string(kNewSentinelGap) + "u,"),
             std::string::npos);
-  EXPECT_NE(tables.find(std::to_string(second + kOldPositionLimitDistance)),
+  // Both last chapters are shorter than the limit's distance: it lies at
+  // the start of their last line.
+  EXPECT_NE(tables.find("return t == Testament::kOld ? " +
+                        std::to_string(second + 8) + "u : 9u;"),
+            std::string::npos)
+      << tables;
+}
+
+TEST_F(ImportTest, ThePositionLimitKeepsItsDistanceInALongLastChapter) {
+  std::string verse = "palavra";
+  while (verse.size() < 2 * kNewPositionLimitDistance) verse += " palavra";
+  source_.Write("books/omega.json", "[[\"" + verse + "\"]]");
+  const ImportResult result = ImportScripture(options_);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_NE(out_.Read("tables.cpp")
+                .find(" : " + std::to_string(kNewPositionLimitDistance) + "u;"),
             std::string::npos);
 }
 

@@ -35,8 +35,10 @@ TEST_P(ScriptureDataTest, TableStartsAtZeroRisesAndEveryChapterFitsTheBuffer) {
   const std::uint32_t last_start = table[table.size() - 2];
   EXPECT_GT(file_size, last_start);
   EXPECT_LE(file_size, table.back()) << "the sentinel cuts the last chapter";
+  // The search's position limit can only stop a scan from inside the last
+  // chapter, which ends with the file.
   EXPECT_GT(GetPositionLimit(t), last_start);
-  EXPECT_LT(GetPositionLimit(t), table.back());
+  EXPECT_LT(GetPositionLimit(t), file_size);
 }
 
 TEST_P(ScriptureDataTest, EveryChapterBeginsWithItsCaptionAndEndsWithALineEnd) {

@@ -217,6 +217,23 @@ struct TestamentOutput {
   std::uint32_t position_limit = 0;
 };
 
+// The search's position limit: `distance` into the last chapter, which
+// starts at `last_start` and runs to the end of `text`. A last chapter
+// shorter than that would put the limit past the end of the file, where it
+// could never stop a scan; the start of the chapter's last line is taken
+// then, the nearest point to the end that still lies inside it.
+std::uint32_t PositionLimit(const std::string& text, std::uint32_t last_start,
+                            std::uint32_t distance) {
+  if (last_start + distance < text.size()) return last_start + distance;
+  if (text.size() < 4) return last_start;
+  // Every line ends in CR LF: the last line starts after the one before.
+  const std::size_t before_last_end = text.rfind("\r\n", text.size() - 3);
+  if (before_last_end == std::string::npos || before_last_end < last_start) {
+    return last_start;
+  }
+  return static_cast<std::uint32_t>(before_last_end + 2);
+}
+
 TestamentOutput BuildTestament(const std::vector<Book>& books, Testament t,
                                const std::filesystem::path& source_dir) {
   TestamentOutput out;
@@ -269,8 +286,9 @@ TestamentOutput BuildTestament(const std::vector<Book>& books, Testament t,
                       std::to_string(gap) + ")"};
   }
   out.table.push_back(last_start + gap);
-  out.position_limit = last_start + (old ? kOldPositionLimitDistance
-                                         : kNewPositionLimitDistance);
+  out.position_limit = PositionLimit(
+      out.text, last_start,
+      old ? kOldPositionLimitDistance : kNewPositionLimitDistance);
   return out;
 }
 

@@ -14,7 +14,8 @@
 namespace orvalia {
 
 // The end sentinel lies this far past the start of a testament's last
-// chapter; the search's position limit lies this far into it.
+// chapter; the search's position limit lies this far into it, or at the
+// start of its last line when the chapter is shorter.
 inline constexpr std::uint32_t kOldSentinelGap = 10000;
 inline constexpr std::uint32_t kNewSentinelGap = 10047;
 inline constexpr std::uint32_t kOldPositionLimitDistance = 905;
