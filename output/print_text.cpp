@@ -64,10 +64,17 @@ std::optional<std::string> SelectedHitHeading(const platform::Dialog& dialog) {
   return heading;
 }
 
+// A text of nothing but spaces and line ends (the search's hit view before
+// a hit is chosen holds one space) would cost a blank sheet.
+bool IsBlankForPrinting(std::string_view latin1_text) {
+  return latin1_text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
+}
+
 }  // namespace
 
 void PrintText(platform::Dialog& dialog, std::string_view latin1_text,
                bool with_heading) {
+  if (IsBlankForPrinting(latin1_text)) return;
   std::unique_ptr<PrintTarget> printer = OpenPrinter();
   if (!printer) return;
   std::optional<std::string> heading;

@@ -18,6 +18,8 @@ inline constexpr int kHitListControlId = 1000;
 // 50 dots a page. With `with_heading`, the selected entry of the dialog's hit
 // list is printed above the text, which then starts one row lower; with no
 // entry selected there is no heading. No default printer: nothing happens.
+// A text that is empty or holds only spaces and line ends prints nothing:
+// no job is sent.
 void PrintText(platform::Dialog& dialog, std::string_view latin1_text,
                bool with_heading);
 

@@ -105,6 +105,23 @@ TEST_F(PrintTextTest, PrintsTheDisplayLinesOfTheText) {
   EXPECT_EQ(page[3], (PrintedText{0, 4 * 50, "2 fim"}));
 }
 
+TEST_F(PrintTextTest, ABlankTextSendsNoJob) {
+  dialog_.SetSelection(1000, 1);
+  for (const char* blank : {"", " ", "\r\n", "  \r\n \r\n\r\n", "\t "}) {
+    for (const bool with_heading : {true, false}) {
+      RecordingPrintTarget printer;
+      ScopedPrintRedirect redirect(&printer);
+      PrintText(dialog_, blank, with_heading);
+      EXPECT_EQ(printer.jobs_started(), 0) << '"' << blank << '"';
+    }
+  }
+  // One visible character is a text.
+  RecordingPrintTarget printer;
+  ScopedPrintRedirect redirect(&printer);
+  PrintText(dialog_, " \r\n.", false);
+  EXPECT_EQ(printer.jobs_ended(), 1);
+}
+
 TEST_F(PrintTextTest, WithoutAPrinterNothingHappens) {
   dialog_.SetSelection(1000, 0);
   dialog_.SetText(1001, "texto");
