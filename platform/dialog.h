@@ -143,8 +143,14 @@ class Dialog : public Window {
   // Text of a static, button, edit or check box; multi-line edits take and
   // give line ends as CR LF.
   virtual void SetText(int id, std::string_view latin1) = 0;
-  // At most max_chars characters.
+  // At most max_chars characters. The text of a single-line edit is
+  // composed first, its typographic quotes and dashes made plain as in the
+  // Bible text; a character that still has no Latin-1 form becomes '?'.
   virtual std::string GetText(int id, std::size_t max_chars) const = 0;
+  // The same, but nullopt when the text holds a character that has no
+  // Latin-1 form: a term the program's text cannot contain.
+  virtual std::optional<std::string> GetTypedText(
+      int id, std::size_t max_chars) const = 0;
 
   // List box and combo box. AddItem appends and returns the new index.
   virtual int AddItem(int id, std::string_view latin1) = 0;
@@ -175,6 +181,10 @@ class Dialog : public Window {
   // pressed (kIdOk).
   virtual int ShowMessageBox(std::string_view text, std::string_view caption,
                              MessageBoxStyle style) = 0;
+  // The same with the text of the edit `field_id` as its caption, exactly
+  // as the user typed it, also where Latin-1 has no form for it.
+  virtual int ShowMessageBoxTitledBy(std::string_view text, int field_id,
+                                     MessageBoxStyle style) = 0;
   // During kPaint only: draws the picture at x, y (pixels of the client
   // area), cut to width x height. Where that would cross the client area's
   // edge, or come nearer its right edge than x, the picture is drawn

@@ -31,6 +31,7 @@
 #include "platform/qt_accessibility.h"
 #include "platform/qt_picture.h"
 #include "platform/qt_static_text.h"
+#include "platform/qt_single_line.h"
 
 namespace orvalia::platform {
 
@@ -411,6 +412,7 @@ void QtDialog::CreateControl(const ControlTemplate& control) {
         widget = edit;
       } else {
         auto* edit = new LineEdit(this, notify);
+        edit->setValidator(new SingleLineValidator(edit));
         edit->setReadOnly((control.style & kReadOnly) != 0);
         edit->setFrame((control.style & kBorder) != 0);
         edit->setText(text);
@@ -564,13 +566,24 @@ std::string QtDialog::GetText(int id, std::size_t max_chars) const {
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     return Truncated(button->text(), max_chars);
   } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-    return Truncated(line->text(), max_chars);
+    return Truncated(ProgramTextForm(line->text()), max_chars);
   } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
     return Truncated(FromEditText(edit->toPlainText()), max_chars);
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     return Truncated(combo->currentText(), max_chars);
   }
   return {};
+}
+
+std::optional<std::string> QtDialog::GetTypedText(int id,
+                                                  std::size_t max_chars) const {
+  auto* line = qobject_cast<QLineEdit*>(Control(id));
+  if (line == nullptr) return GetText(id, max_chars);
+  QString text = ProgramTextForm(line->text());
+  text.truncate(static_cast<qsizetype>(
+      std::min(max_chars, static_cast<std::size_t>(text.size()))));
+  if (!IsLatin1(text)) return std::nullopt;
+  return FromQString(text);
 }
 
 int QtDialog::AddItem(int id, std::string_view latin1) {
@@ -716,10 +729,22 @@ int QtDialog::FocusId() const {
 
 int QtDialog::ShowMessageBox(std::string_view text, std::string_view caption,
                              MessageBoxStyle style) {
+  return ShowBox(ToQString(text), ToQString(caption), style);
+}
+
+int QtDialog::ShowMessageBoxTitledBy(std::string_view text, int field_id,
+                                     MessageBoxStyle style) {
+  auto* line = qobject_cast<QLineEdit*>(Control(field_id));
+  return ShowBox(ToQString(text), line != nullptr ? line->text() : QString(),
+                 style);
+}
+
+int QtDialog::ShowBox(const QString& text, const QString& caption,
+                      MessageBoxStyle style) {
   QMessageBox box((style & kMbIconExclamation) == kMbIconExclamation
                       ? QMessageBox::Warning
                       : QMessageBox::NoIcon,
-                  ToQString(caption), ToQString(text), QMessageBox::Ok, this);
+                  caption, text, QMessageBox::Ok, this);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   return kIdOk;

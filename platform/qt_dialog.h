@@ -59,6 +59,8 @@ class QtDialog : public QDialog, public Dialog {
   void* NativeHandle() const override;
   void SetText(int id, std::string_view latin1) override;
   std::string GetText(int id, std::size_t max_chars) const override;
+  std::optional<std::string> GetTypedText(int id,
+                                          std::size_t max_chars) const override;
   int AddItem(int id, std::string_view latin1) override;
   void ResetItems(int id) override;
   int ItemCount(int id) const override;
@@ -74,6 +76,8 @@ class QtDialog : public QDialog, public Dialog {
   int FocusId() const override;
   int ShowMessageBox(std::string_view text, std::string_view caption,
                      MessageBoxStyle style) override;
+  int ShowMessageBoxTitledBy(std::string_view text, int field_id,
+                             MessageBoxStyle style) override;
   void DrawPicture(const Picture& picture, int x, int y, int width,
                    int height) override;
 
@@ -84,6 +88,8 @@ class QtDialog : public QDialog, public Dialog {
 
  private:
   void CreateControl(const ControlTemplate& control);
+  int ShowBox(const QString& text, const QString& caption,
+              MessageBoxStyle style);
   void FocusFirstTabStop();
 
   DialogTemplate template_;

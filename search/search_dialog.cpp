@@ -1,5 +1,6 @@
 #include "search/search_dialog.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "resources/busca_template.h"
 #include "resources/pictures.h"
 #include "scripture/latin1.h"
+#include "search/results_file.h"
 #include "search/search_limits.h"
 #include "search/search_observer.h"
 
@@ -30,8 +32,17 @@ constexpr const char* kCountWord = " Ocorrências"_latin1;
 constexpr const char* kEmptyHitView = " ";
 
 constexpr const char* kNotFoundText = "Palavra não encontrada"_latin1;
+// A search that went on from where the last one stopped and found nothing:
+// the word was found before, there is only no more of it.
+constexpr const char* kNoMoreText = "Não há mais ocorrências."_latin1;
 constexpr const char* kCannotOpenText =
     "Não foi possível abrir o arquivo "_latin1;
+constexpr const char* kCannotWriteText =
+    "Não foi possível gravar o arquivo "_latin1;
+constexpr const char* kDiskMayBeFullText = ". O disco pode estar cheio."_latin1;
+// A character the text cannot hold would be searched as '?'.
+constexpr const char* kNotInTextText =
+    "O termo contém caracteres que não existem no texto."_latin1;
 constexpr platform::MessageBoxStyle kSearchMessageStyle =
     platform::kMbOk | platform::kMbIconExclamation | platform::kMbSystemModal;
 
@@ -78,20 +89,30 @@ void ShowSelectedHit(platform::Dialog& dialog, SearchEngine& engine) {
   }
 }
 
+// Every message of the search bears the term, as the user typed it, as its
+// caption.
+void SayAboutTerm(platform::Dialog& dialog, std::string_view text) {
+  dialog.ShowMessageBoxTitledBy(text, kTermField, kSearchMessageStyle);
+}
+
 void Search(platform::Dialog& dialog, SearchEngine& engine, Testament t) {
   dialog.SetText(kHitView, kEmptyHitView);
   dialog.ResetItems(kHitList);
-  const std::string term = dialog.GetText(kTermField, kMaxTermLength);
+  const std::optional<std::string> term =
+      dialog.GetTypedText(kTermField, kMaxTermLength);
+  if (!term) {
+    SayAboutTerm(dialog, kNotInTextText);
+    return;
+  }
 
   SearchProgress progress(dialog);
   const SearchOutcome outcome =
-      engine.RunSearch(t, term, dialog.IsChecked(kExactMode), progress);
+      engine.RunSearch(t, *term, dialog.IsChecked(kExactMode), progress);
   if (!outcome.started) {
     // An empty term searches nothing and says nothing; a missing file is
     // named, or the user would take the silence for "no hit".
     if (!outcome.unopened_file.empty()) {
-      const std::string text = kCannotOpenText + outcome.unopened_file + ".";
-      dialog.ShowMessageBox(text, term, kSearchMessageStyle);
+      SayAboutTerm(dialog, kCannotOpenText + outcome.unopened_file + ".");
     }
     return;
   }
@@ -101,8 +122,14 @@ void Search(platform::Dialog& dialog, SearchEngine& engine, Testament t) {
     dialog.SetText(kCountLine, std::to_string(outcome.hit_count) + kCountWord);
   }
   progress.RestoreCursor();
-  if (outcome.hit_count == 0) {
-    dialog.ShowMessageBox(kNotFoundText, term, kSearchMessageStyle);
+  if (outcome.results_write_failed) {
+    // The hits listed are those stored whole; the same button goes on
+    // with the first one lost once there is room again.
+    SayAboutTerm(dialog, std::string(kCannotWriteText) + kResultsFileName +
+                             kDiskMayBeFullText);
+    progress.RestoreCursor();
+  } else if (outcome.hit_count == 0) {
+    SayAboutTerm(dialog, outcome.continued ? kNoMoreText : kNotFoundText);
     progress.RestoreCursor();
   }
 }

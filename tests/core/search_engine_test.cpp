@@ -3,10 +3,8 @@
 #include "search/search_engine.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <atomic>
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -18,6 +16,7 @@
 #include "scripture/latin1.h"
 #include "search/fold_for_search.h"
 #include "search/results_file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {
@@ -367,29 +366,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PlantedResultsFile{"LinkToAFileNotYetThere", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Makes every write of this process past `bytes` into any file fail, as a
-// full disk makes them fail, while it lives.
-class ScopedFileSizeLimit {
- public:
-  explicit ScopedFileSizeLimit(rlim_t bytes) {
-    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~ScopedFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previous_handler_);
-  }
-  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
-  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previous_handler_)(int) = nullptr;
-};
-
 TEST_F(SearchEngineTest, AFullDiskStopsTheSearchAtTheLastWholeRecord) {
   std::vector<std::string> lines;
   for (int i = 0; i < 200; ++i) {
@@ -402,7 +378,7 @@ TEST_F(SearchEngineTest, AFullDiskStopsTheSearchAtTheLastWholeRecord) {
   SearchOutcome outcome;
   {
     // Room for two records and part of the third.
-    ScopedFileSizeLimit full_disk(2 * record_size + record_size / 2);
+    testing::ScopedFileSizeLimit full_disk(2 * record_size + record_size / 2);
     outcome = Search(Testament::kNew, "alvo");
   }
   EXPECT_TRUE(outcome.started);

@@ -32,6 +32,7 @@
 #include "search/fold_for_search.h"
 #include "search/results_file.h"
 #include "search/search_config.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/message_box_answerer.h"
 #include "tests/support/temp_dir.h"
 
@@ -218,15 +219,23 @@ TEST_F(SearchDialogTest, SearchListsEachHitLineAndShowsTheSelectedOne) {
     EXPECT_EQ(View(), Bracketed(hits[row].line, "amor")) << row;
   }
 
-  // The scan reached the end: the same button again finds nothing more.
+  // The scan reached the end: the same button again finds nothing more,
+  // and says so rather than that the word is not there.
   Click(kSearchNew);
   EXPECT_TRUE(Listed().empty());
   EXPECT_EQ(CountLine(), Count(0));
   EXPECT_EQ(View(), " ");
   ASSERT_EQ(answerer.boxes().size(), 1u);
-  EXPECT_EQ(answerer.boxes()[0].text, "Palavra não encontrada"_latin1);
+  EXPECT_EQ(answerer.boxes()[0].text, "Não há mais ocorrências."_latin1);
   EXPECT_EQ(answerer.boxes()[0].caption, "amor");
   EXPECT_EQ(answerer.boxes()[0].icon, QMessageBox::Warning);
+
+  // A term that is nowhere, searched from the beginning.
+  TypeTerm("amorx");
+  Click(kSearchNew);
+  ASSERT_EQ(answerer.boxes().size(), 2u);
+  EXPECT_EQ(answerer.boxes()[1].text, "Palavra não encontrada"_latin1);
+  EXPECT_EQ(answerer.boxes()[1].caption, "amorx");
 }
 
 TEST_F(SearchDialogTest, UncheckingExactShowsItsTextAndRestartsTheSameTerm) {
@@ -423,6 +432,233 @@ TEST(BusyCursorTest, FramesAreAClockWhoseHandMovesOneHourAFrame) {
       EXPECT_EQ(at(cursor, hour + 0.5, 12.5), kWhite) << frame << " " << hour;
     }
   }
+}
+
+TEST_F(SearchDialogTest, PrintingWithNoHitShownSendsNoJob) {
+  OpenDialog();
+  MessageBoxAnswerer answerer;
+  for (const char* term : {"Belém", ""}) {
+    TermField()->setText(QString::fromUtf8(term));
+    Click(kSearchOld);
+    ASSERT_EQ(View(), " ");
+    RecordingPrintTarget printer;
+    ScopedPrintRedirect redirect(&printer);
+    Click(kPrint);
+    EXPECT_EQ(printer.jobs_started(), 0) << term;
+  }
+}
+
+// Pasting into the term field, or the program setting it: a single-line
+// field keeps only what comes before the first line end of what it is
+// given.
+TEST_F(SearchDialogTest, TheTermFieldKeepsOnlyTheFirstLineOfWhatItIsGiven) {
+  OpenDialog();
+  struct {
+    const char* before;  // already in the field, cursor after "|"
+    const char* pasted;
+    const char* after;
+  } const cases[] = {
+      {"|", "chorou.\n", "chorou."},
+      {"|", "chorou.\r\nE disse", "chorou."},
+      {"|", "\n", ""},
+      {"Je|sus", "xx\nyy\nzz", "Jexxsus"},
+      {"|", "um\u2029dois", "um"},  // as copied from rich text
+  };
+  for (const auto& c : cases) {
+    const QString before = QString::fromUtf8(c.before);
+    TermField()->setText(QString(before).remove(u'|'));
+    TermField()->setCursorPosition(static_cast<int>(before.indexOf(u'|')));
+    TermField()->setFocus(Qt::MouseFocusReason);
+    QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+    QTest::keyClick(TermField(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(TermField()->text(), QString::fromUtf8(c.after)) << c.pasted;
+  }
+  dialog_->SetText(kTermField, "amor\r\nfim");
+  EXPECT_EQ(dialog_->GetText(kTermField, kMaxTermLength), "amor");
+
+  // A pasted lone line end searches nothing rather than every line.
+  MessageBoxAnswerer answerer;
+  TypeTerm("");
+  QApplication::clipboard()->setText(QStringLiteral("\n"));
+  QTest::keyClick(TermField(), Qt::Key_V, Qt::ControlModifier);
+  Click(kSearchNew);
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_TRUE(answerer.boxes().empty());
+}
+
+TEST_F(SearchDialogTest, PastedFormsOfTheTextsCharactersFindWhatTheyStandFor) {
+  struct {
+    const char* typed;   // UTF-8 as pasted
+    const char* stands;  // UTF-8 as the text holds it
+  } const cases[] = {
+      {"Bele\u0301m", "Belém"},  // e and a combining accent
+      {"\u201CSENHOR", "\"SENHOR"},
+      {"\u2019", "'"},
+      {"\u2013", "-"},
+      {"\u2014", "-"},
+  };
+  OpenDialog();
+  MessageBoxAnswerer answerer;
+  for (const auto& c : cases) {
+    const std::string latin1 =
+        QString::fromUtf8(c.stands).toLatin1().toStdString();
+    const std::vector<HitLine> hits =
+        Batches(Testament::kOld,
+                HitLinesOf(Testament::kOld, latin1, /*folded=*/false))[0];
+    ASSERT_FALSE(hits.empty()) << c.stands;
+    Click(kExactMode);  // twice: the mode stays, continuation is cleared
+    Click(kExactMode);
+    TermField()->setText(QString::fromUtf8(c.typed));
+    Click(kSearchOld);
+    EXPECT_EQ(Listed(), Headings(hits)) << c.stands;
+    ClickHit(0);
+    EXPECT_EQ(View(), Bracketed(hits[0].line, latin1)) << c.stands;
+  }
+  EXPECT_TRUE(answerer.boxes().empty());
+}
+
+TEST_F(SearchDialogTest, ATermWithCharactersTheTextCannotHoldSearchesNothing) {
+  OpenDialog();
+  MessageBoxAnswerer answerer;
+  for (const char* typed :
+       {"\u20AC", "amor \u2665", "\u201Camor\u201D \u2192"}) {
+    TermField()->setText(QString::fromUtf8(typed));
+    Click(kSearchNew);
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_EQ(View(), " ");
+    EXPECT_EQ(CountLine(), "");
+    EXPECT_FALSE(ResultsFileExists());
+    ASSERT_FALSE(answerer.boxes().empty());
+    EXPECT_EQ(answerer.boxes().back().text,
+              "O termo contém caracteres que não existem no texto."_latin1);
+    EXPECT_EQ(answerer.boxes().back().shown_caption, QString::fromUtf8(typed));
+  }
+  EXPECT_EQ(answerer.boxes().size(), 3u);
+}
+
+// Two windows of the program, one working folder: each search shows its
+// own lines, also after the other has made busca.dat anew and after the
+// file was deleted.
+TEST_F(SearchDialogTest, TwoDialogsInOneFolderEachShowTheirOwnVerses) {
+  const std::vector<HitLine> amor =
+      Batches(Testament::kOld, HitLinesOf(Testament::kOld, "amor", false))[0];
+  const std::vector<HitLine> chorou =
+      Batches(Testament::kNew, HitLinesOf(Testament::kNew, "chorou", false))[0];
+  OpenDialog();
+  TypeTerm("amor");
+  Click(kSearchOld);
+  ASSERT_EQ(Listed(), Headings(amor));
+
+  SearchEngine other_engine(ProgramSearchConfig());
+  platform::QtDialog other(
+      nullptr, kTemplate,
+      [&other_engine](platform::Dialog& d, const platform::Message& m) {
+        return SearchDialogProc(d, m, other_engine);
+      });
+  other.Open();
+  other.SetText(kTermField, "chorou");
+  other.Notify(kSearchNew, platform::Notification::kClicked);
+  ASSERT_EQ(other.ItemCount(kHitList), static_cast<int>(chorou.size()));
+
+  ClickHit(1);
+  EXPECT_EQ(View(), Bracketed(amor[1].line, "amor"));
+  other.SetSelection(kHitList, 0);
+  other.Notify(kHitList, platform::Notification::kSelChange);
+  EXPECT_EQ(other.GetText(kHitView, kWholeText),
+            Bracketed(chorou[0].line, "chorou"));
+
+  std::filesystem::remove(ResultsFilePath({}));
+  ClickHit(2);
+  EXPECT_EQ(View(), Bracketed(amor[2].line, "amor"));
+}
+
+TEST_F(SearchDialogTest, AFullDiskListsOnlyTheHitsStoredWholeAndSaysSo) {
+  const std::vector<HitLine> hits =
+      Batches(Testament::kOld, HitLinesOf(Testament::kOld, "Deus", false))[0];
+  constexpr std::size_t kRoom = 20000;
+  std::size_t whole = 0;
+  for (std::size_t used = 0; whole < hits.size(); ++whole) {
+    used += Bracketed(hits[whole].line, "Deus").size() + 2;
+    if (used > kRoom) break;
+  }
+  ASSERT_LT(whole, hits.size());
+  OpenDialog();
+  MessageBoxAnswerer answerer;
+  TypeTerm("Deus");
+  {
+    testing::ScopedFileSizeLimit full_disk(kRoom);
+    Click(kSearchOld);
+  }
+  const std::vector<HitLine> stored(hits.begin(), hits.begin() + whole);
+  EXPECT_EQ(Listed(), Headings(stored));
+  ASSERT_EQ(answerer.boxes().size(), 1u);
+  EXPECT_EQ(answerer.boxes()[0].text,
+            "Não foi possível gravar o arquivo busca.dat. "
+            "O disco pode estar cheio."_latin1);
+  EXPECT_EQ(answerer.boxes()[0].caption, "Deus");
+  EXPECT_EQ(CountLine(), "AGUARDE ...");
+  ClickHit(static_cast<int>(whole) - 1);
+  EXPECT_EQ(View(), Bracketed(hits[whole - 1].line, "Deus"));
+
+  // With room again, the same button goes on with the first hit lost.
+  Click(kSearchOld);
+  ASSERT_FALSE(Listed().empty());
+  EXPECT_EQ(Listed()[0], hits[whole].heading);
+  ClickHit(0);
+  EXPECT_EQ(View(), Bracketed(hits[whole].line, "Deus"));
+}
+
+// Folded "jesus" in the New Testament stops at the position limit, once in
+// Apocalipse 22 and once more on its next hit; the third click finds
+// nothing more, which is not "no such word".
+TEST_F(SearchDialogTest, AContinuedSearchThatFindsNothingSaysThereIsNoMore) {
+  const auto batches = Batches(
+      Testament::kNew, HitLinesOf(Testament::kNew, "jesus", /*folded=*/true));
+  ASSERT_GE(batches.size(), 2u);
+  ASSERT_TRUE(batches.back().empty()) << "the last hit stops the scan";
+  OpenDialog();
+  MessageBoxAnswerer answerer;
+  Click(kExactMode);
+  TypeTerm("jesus");
+  for (std::size_t i = 0; i + 1 < batches.size(); ++i) {
+    Click(kSearchNew);
+    EXPECT_EQ(Listed(), Headings(batches[i])) << i;
+    EXPECT_EQ(CountLine(), "AGUARDE ...") << i;
+  }
+  EXPECT_TRUE(answerer.boxes().empty());
+  Click(kSearchNew);
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_EQ(CountLine(), Count(0));
+  ASSERT_EQ(answerer.boxes().size(), 1u);
+  EXPECT_EQ(answerer.boxes()[0].text, "Não há mais ocorrências."_latin1);
+  EXPECT_EQ(answerer.boxes()[0].caption, "jesus");
+}
+
+// "de" stops the Old Testament after 3000 hits; "Deus" then runs the New
+// Testament to its end. That does not make an Old Testament search for
+// "Deus" go on from where "de" stopped: it starts at the beginning.
+TEST_F(SearchDialogTest, ASearchOfOneTestamentDoesNotMoveTheOthersStart) {
+  const auto de_old =
+      Batches(Testament::kOld, HitLinesOf(Testament::kOld, "de", false));
+  const auto deus_new =
+      Batches(Testament::kNew, HitLinesOf(Testament::kNew, "Deus", false));
+  const auto deus_old =
+      Batches(Testament::kOld, HitLinesOf(Testament::kOld, "Deus", false));
+  ASSERT_EQ(de_old[0].size(), 3000u);
+  ASSERT_EQ(deus_new.size(), 1u);
+  OpenDialog();
+  MessageBoxAnswerer answerer;
+  TypeTerm("de");
+  Click(kSearchOld);
+  TypeTerm("Deus");
+  Click(kSearchNew);
+  ASSERT_EQ(CountLine(), Count(deus_new[0].size()));
+  Click(kSearchOld);
+  EXPECT_EQ(Listed(), Headings(deus_old[0]));
+  if (deus_old.size() == 1) {
+    EXPECT_EQ(CountLine(), Count(deus_old[0].size()));
+  }
+  EXPECT_TRUE(answerer.boxes().empty());
 }
 
 class SearchDialogMissingFileTest : public SearchDialogTest {

@@ -20,6 +20,7 @@ class MessageBoxAnswerer {
     std::string text;     // Latin-1
     std::string caption;  // Latin-1
     QMessageBox::Icon icon;
+    QString shown_caption;  // as shown, characters outside Latin-1 too
   };
 
   MessageBoxAnswerer() {
@@ -27,8 +28,8 @@ class MessageBoxAnswerer {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) return;
       boxes_.push_back({platform::FromQString(box->text()),
-                        platform::FromQString(box->windowTitle()),
-                        box->icon()});
+                        platform::FromQString(box->windowTitle()), box->icon(),
+                        box->windowTitle()});
       box->accept();
     });
     timer_.start(5);
