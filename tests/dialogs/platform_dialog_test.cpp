@@ -233,9 +233,16 @@ TEST_F(DialogTest, TextsCrossAsLatin1WithCrLfLineEnds) {
   dialog->SetText(kLabel, "VELHO TESTAMENTO");
   EXPECT_EQ(Widget<QLabel>(*dialog, kLabel)->text(), "VELHO TESTAMENTO");
   EXPECT_EQ(dialog->GetText(kLabel, 127), "VELHO TESTAMENTO");
-  // Typed outside Latin-1: a question mark on the way in.
-  Widget<QLineEdit>(*dialog, kTerm)->setText(QString::fromUtf8("a—b"));
+  // A single-line field's text is composed and its typographic dashes and
+  // quotes made plain; what still has no Latin-1 form is a question mark,
+  // or no text at all where the caller asks for the text as typed.
+  Widget<QLineEdit>(*dialog, kTerm)->setText(
+      QString::fromUtf8("a\u2014e\u0301\u2019"));
+  EXPECT_EQ(dialog->GetText(kTerm, 127), "a-\xE9'");
+  EXPECT_EQ(dialog->GetTypedText(kTerm, 2), "a-");
+  Widget<QLineEdit>(*dialog, kTerm)->setText(QString::fromUtf8("a\u20ACb"));
   EXPECT_EQ(dialog->GetText(kTerm, 127), "a?b");
+  EXPECT_EQ(dialog->GetTypedText(kTerm, 127), std::nullopt);
 }
 
 TEST_F(DialogTest, ClickingAListItemSelectsItAndNotifies) {
