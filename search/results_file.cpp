@@ -51,37 +51,49 @@ bool ResultsFile::Create(const std::filesystem::path& directory) {
 void ResultsFile::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  size_ = 0;
+  size_ = stored_ = 0;
+  pending_.clear();
 }
 
-bool ResultsFile::Append(std::string_view record) {
-  if (fd_ < 0) return false;
-  translated_.clear();
+void ResultsFile::Append(std::string_view record) {
+  if (fd_ < 0) return;
   for (const char c : record) {
     if (c == '\n') {
-      translated_ += "\r\n";
+      pending_ += "\r\n";
     } else {
-      translated_ += c;
+      pending_ += c;
     }
   }
+  size_ = stored_ + static_cast<std::int64_t>(pending_.size());
+}
+
+bool ResultsFile::Flush() {
+  if (fd_ < 0) return false;
   std::size_t done = 0;
-  while (done < translated_.size()) {
+  bool whole = true;
+  while (done < pending_.size()) {
     const ssize_t wrote =
-        ::pwrite(fd_, translated_.data() + done, translated_.size() - done,
-                 static_cast<off_t>(size_ + done));
+        ::pwrite(fd_, pending_.data() + done, pending_.size() - done,
+                 static_cast<off_t>(stored_) + static_cast<off_t>(done));
     if (wrote < 0 && errno == EINTR) continue;
     if (wrote <= 0) {
-      // A piece of a record would read back as a cut verse.
-      if (done > 0) {
-        [[maybe_unused]] const int ignored =
-            ::ftruncate(fd_, static_cast<off_t>(size_));
-      }
-      return false;
+      whole = false;
+      break;
     }
     done += static_cast<std::size_t>(wrote);
   }
-  size_ += static_cast<std::int64_t>(done);
-  return true;
+  stored_ += static_cast<std::int64_t>(done);
+  size_ = stored_;
+  pending_.clear();
+  return whole;
+}
+
+void ResultsFile::CutTo(std::int64_t size) {
+  if (fd_ < 0 || size > stored_) return;
+  [[maybe_unused]] const int ignored =
+      ::ftruncate(fd_, static_cast<off_t>(size));
+  size_ = stored_ = size;
+  pending_.clear();
 }
 
 std::size_t ResultsFile::ReadLine(std::int64_t offset, char* out,

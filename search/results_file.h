@@ -44,24 +44,37 @@ class ResultsFile {
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
 
-  // Appends one record, its '\n' written as CR LF. False when it could not
-  // be stored whole (the disk is full, or the file may grow no more): the
-  // part that was written is cut off again, so the file keeps the whole
-  // records before it and nothing else.
-  bool Append(std::string_view record);
-  // The offset at which the next record begins: the file's size.
+  // Appends one record, its '\n' written as CR LF. Records are gathered
+  // and written in batches: a write each would cost more than the scan.
+  void Append(std::string_view record);
+  // True when enough is gathered for a write.
+  bool BatchFull() const { return pending_.size() >= kBatchSize; }
+  // Writes what was gathered. False when not all of it reached the file
+  // (the disk is full, or the file may grow no more): Stored() then tells
+  // how far the file got.
+  bool Flush();
+  // The offset at which the next record begins, counting those gathered.
   std::int64_t Size() const { return size_; }
+  // The bytes that reached the file.
+  std::int64_t Stored() const { return stored_; }
+  // Cuts the file back to `size` bytes, so that a record only partly
+  // written does not stay to read back as a cut line.
+  void CutTo(std::int64_t size);
 
   // Reads from `offset` as a text-mode line read into a buffer of `limit`
   // bytes: the characters up to and including the next newline (a CR LF
   // pair arrives as '\n'), at most limit - 1 of them, then a terminating
-  // zero. Returns the number of characters; 0 without a file.
+  // zero. Returns the number of characters; 0 without a file. Reads only
+  // what reached the file.
   std::size_t ReadLine(std::int64_t offset, char* out, std::size_t limit) const;
 
  private:
+  static constexpr std::size_t kBatchSize = 64 * 1024;
+
   int fd_ = -1;
   std::int64_t size_ = 0;
-  std::string translated_;  // the record with CR LF line ends
+  std::int64_t stored_ = 0;
+  std::string pending_;  // gathered records, with CR LF line ends
 };
 
 }  // namespace orvalia

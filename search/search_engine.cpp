@@ -65,7 +65,8 @@ SearchOutcome SearchEngine::RunSearch(Testament t, std::string_view term,
     return outcome;
   }
 
-  observer.OnScanStart();
+  PendingHits hits(observer, results_);
+  hits.OnScanStart();
   // An equal term goes on where the previous scan of t stopped.
   if (search_term_ != resume_terms_[Slot(t)]) stream.Seek(0);
   outcome.continued = stream.Tell() != 0;
@@ -74,7 +75,7 @@ SearchOutcome SearchEngine::RunSearch(Testament t, std::string_view term,
   heading_chapter_ = -1;
 
   const StreamOffset position_limit = config_.Of(t).position_limit;
-  BusyAnimation busy(BusyFrameInterval(t), observer);
+  BusyAnimation busy(BusyFrameInterval(t), hits);
   // The term as compared: as typed, or folded in folded mode.
   const TermFinder finder(search_term_, !exact);
   // Lines without the term are passed over in the raw buffer; a term with a
@@ -84,6 +85,7 @@ SearchOutcome SearchEngine::RunSearch(Testament t, std::string_view term,
   while (true) {
     if (skip_lines) SkipLinesWithoutTerm(stream, finder, busy);
     busy.CountReads(1);
+    if (hits.Failed()) break;
 
     const StreamOffset start_of_line = stream.Tell();
     const TextReadStream::LineRead read =
@@ -100,18 +102,24 @@ SearchOutcome SearchEngine::RunSearch(Testament t, std::string_view term,
     const std::string_view line(hit_text_.data(), length);
     if (finder.Find(line) != std::string_view::npos) {
       const StreamOffset end_of_line = stream.Tell();
-      if (!RecordHit(t, length, end_of_line, observer)) {
-        // The same search again starts with the line that was lost.
-        stream.Seek(start_of_line);
-        outcome.results_write_failed = true;
-        break;
-      }
+      RecordHit(t, length, start_of_line, end_of_line, hits);
+      if (hits.Failed()) break;
       if (end_of_line > position_limit || hit_count_ >= kMaxHits) break;
     }
     if (read.met_end) {
       outcome.reached_end = true;
       break;
     }
+  }
+
+  hits.Deliver();
+  if (hits.Failed()) {
+    // Only the hits stored whole count; the same search again starts with
+    // the line of the first one lost.
+    stream.Seek(hits.FirstLostLine());
+    hit_count_ = hits.Delivered();
+    outcome.results_write_failed = true;
+    outcome.reached_end = false;
   }
 
   // Only a scan of t says where a search of t goes on: the other
@@ -122,9 +130,9 @@ SearchOutcome SearchEngine::RunSearch(Testament t, std::string_view term,
   return outcome;
 }
 
-bool SearchEngine::RecordHit(Testament t, std::size_t length,
-                             StreamOffset end_of_line,
-                             SearchObserver& observer) {
+void SearchEngine::RecordHit(Testament t, std::size_t length,
+                             StreamOffset start_of_line,
+                             StreamOffset end_of_line, PendingHits& hits) {
   resume_terms_[Slot(t)] = search_term_;
 
   // Hits come in file order, often several to a chapter, and the file does
@@ -141,20 +149,15 @@ bool SearchEngine::RecordHit(Testament t, std::size_t length,
   NormalizeText(hit_text_.data(), TEXT_REMOVE_CONTROL);
 
   // The record: the line with every occurrence of the term as typed
-  // bracketed, also in folded mode, then its line end. It is stored before
-  // the hit is listed, so that the list never shows a hit whose record
-  // did not reach the file.
+  // bracketed, also in folded mode, then its line end.
   const std::int64_t record_offset = results_.Size();
   std::size_t stored = std::strlen(hit_text_.data());
   hit_text_[stored++] = '\n';
   hit_text_[stored] = '\0';
-  if (!results_.Append(ReplaceAll(std::string_view(hit_text_.data(), stored),
-                                  search_term_, mark_text_, marked_line_))) {
-    return false;
-  }
+  results_.Append(ReplaceAll(std::string_view(hit_text_.data(), stored),
+                             search_term_, mark_text_, marked_line_));
   hit_offsets_[hit_count_++] = static_cast<std::int32_t>(record_offset);
-  observer.OnHit(hit_heading_.data());
-  return true;
+  hits.Add(hit_heading_.data(), start_of_line, record_offset);
 }
 
 void SearchEngine::ReadHeading(Testament t, ChapterIndex chapter) {

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "scripture/testament.h"
+#include "search/pending_hits.h"
 #include "search/results_file.h"
 #include "search/search_config.h"
 #include "search/search_limits.h"
@@ -71,11 +72,11 @@ class SearchEngine {
  private:
   static int Slot(Testament t) { return t == Testament::kOld ? 0 : 1; }
 
-  // Records the line of `hit_text_` (`length` characters), which ends at
-  // `end_of_line`, as a hit of `t`: stores it, then lists it. False when it
-  // could not be stored; it is not listed then.
-  bool RecordHit(Testament t, std::size_t length, StreamOffset end_of_line,
-                 SearchObserver& observer);
+  // Records the line of `hit_text_` (`length` characters), which starts at
+  // `start_of_line` and ends at `end_of_line`, as a hit of `t`: its record
+  // goes to busca.dat, and the hit to the list once the record is there.
+  void RecordHit(Testament t, std::size_t length, StreamOffset start_of_line,
+                 StreamOffset end_of_line, PendingHits& hits);
   // Reads the first line of `chapter` into the heading, leaving the stream
   // where it was.
   void ReadHeading(Testament t, ChapterIndex chapter);

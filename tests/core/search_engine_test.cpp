@@ -368,7 +368,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SearchEngineTest, AFullDiskStopsTheSearchAtTheLastWholeRecord) {
   std::vector<std::string> lines;
-  for (int i = 0; i < 200; ++i) {
+  // More hits than one batch of records holds, and enough lines for busy
+  // frames: the failed write comes in the middle of the scan.
+  for (int i = 0; i < 2000; ++i) {
     lines.push_back(std::to_string(i + 1) + " alvo " + std::string(90, '.'));
   }
   WriteTestament(Testament::kNew, Chapters({lines}));
@@ -397,7 +399,7 @@ TEST_F(SearchEngineTest, AFullDiskStopsTheSearchAtTheLastWholeRecord) {
   outcome = Search(Testament::kNew, "alvo");
   EXPECT_FALSE(outcome.results_write_failed);
   EXPECT_TRUE(outcome.reached_end);
-  EXPECT_EQ(outcome.hit_count, 198);
+  EXPECT_EQ(outcome.hit_count, 1998);
   ASSERT_TRUE(engine_->ReadHitText(0));
   EXPECT_EQ(std::string(engine_->HitTextBuffer()),
             "3 [alvo] " + std::string(90, '.'));
