@@ -236,8 +236,8 @@ TEST_F(DialogTest, TextsCrossAsLatin1WithCrLfLineEnds) {
   // A single-line field's text is composed and its typographic dashes and
   // quotes made plain; what still has no Latin-1 form is a question mark,
   // or no text at all where the caller asks for the text as typed.
-  Widget<QLineEdit>(*dialog, kTerm)->setText(
-      QString::fromUtf8("a\u2014e\u0301\u2019"));
+  Widget<QLineEdit>(*dialog, kTerm)
+      ->setText(QString::fromUtf8("a\u2014e\u0301\u2019"));
   EXPECT_EQ(dialog->GetText(kTerm, 127), "a-\xE9'");
   EXPECT_EQ(dialog->GetTypedText(kTerm, 2), "a-");
   Widget<QLineEdit>(*dialog, kTerm)->setText(QString::fromUtf8("a\u20ACb"));
