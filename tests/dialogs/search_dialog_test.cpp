@@ -608,6 +608,20 @@ TEST_F(SearchDialogTest, AFullDiskListsOnlyTheHitsStoredWholeAndSaysSo) {
   EXPECT_EQ(View(), Bracketed(hits[whole].line, "Deus"));
 }
 
+TEST_F(SearchDialogTest, AResultsFileThatCannotBeMadeAnewIsNamed) {
+  OpenDialog();
+  MessageBoxAnswerer answerer;
+  // Something under the name that a search may not remove.
+  std::filesystem::create_directories(ResultsFilePath({}) / "pasta");
+  TypeTerm("amor");
+  Click(kSearchOld);
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_EQ(CountLine(), "");
+  ASSERT_EQ(answerer.boxes().size(), 1u);
+  EXPECT_EQ(answerer.boxes()[0].text,
+            "Não foi possível abrir o arquivo busca.dat."_latin1);
+}
+
 // Folded "jesus" in the New Testament stops at the position limit, once in
 // Apocalipse 22 and once more on its next hit; the third click finds
 // nothing more, which is not "no such word".
