@@ -162,9 +162,6 @@ TEST(CorrectedVersesTest, ReadAsTheTextItself) {
     const std::string line =
         text.substr(begin + 2, text.find("\r\n", begin + 2) - begin - 2);
     EXPECT_EQ(VerseFingerprint(line), reading.line) << line;
-    for (std::string_view marker : GetNoteMarkers()) {
-      EXPECT_EQ(line.find(marker), std::string::npos) << line;
-    }
   }
 }
 

@@ -20,25 +20,14 @@
 #include "app/shell.h"
 #include "platform/window.h"
 #include "resources/shell_resources.h"
+#include "tests/support/when_modal_shows.h"
 
 namespace orvalia {
 namespace {
 
-// Calls `act` with the modal dialog as soon as one is up, from inside its
-// loop.
-void WhenModalShows(std::function<void(QWidget*)> act) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    act(modal);
-  });
-  timer->start(5);
-}
+using testing::WhenModalShows;
 
-class ShellLookTest : public testing::Test {
+class ShellLookTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window_ = &application_.CreateMainWindow(

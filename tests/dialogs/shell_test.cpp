@@ -22,11 +22,13 @@
 #include "platform/qt_dialog.h"
 #include "resources/pictures.h"
 #include "resources/shell_resources.h"
+#include "tests/support/when_modal_shows.h"
 
 namespace orvalia {
 namespace {
 
 using platform::QtDialog;
+using testing::WhenModalShows;
 
 TEST(SplashTemplateTest, TheScreenWidthChoosesTheLayout) {
   EXPECT_EQ(SplashTemplateFor(1000).number, 1024);
@@ -62,7 +64,7 @@ QColor PictureColour(const platform::Picture& picture, int x, int y) {
   return QColor::fromRgba(picture.palette[picture.At(x, y)]);
 }
 
-class PictureDialogTest : public testing::Test {
+class PictureDialogTest : public ::testing::Test {
  protected:
   std::unique_ptr<QtDialog> Open(const platform::DialogTemplate& t,
                                  platform::DialogProc proc) {
@@ -147,20 +149,6 @@ TEST_F(PictureDialogTest, AboutEndsOnEnterAndEscape) {
     QTest::keyClick(Focused(*dialog), key);
     EXPECT_TRUE(dialog->Ended());
   }
-}
-
-// Calls `act` with the modal dialog as soon as one is up, from inside its
-// loop.
-void WhenModalShows(std::function<void(QWidget*)> act) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    act(modal);
-  });
-  timer->start(5);
 }
 
 QMainWindow* QtWindow(platform::MainWindow& window) {
