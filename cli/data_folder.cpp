@@ -1,0 +1,52 @@
+#include "cli/data_folder.h"
+
+#include <system_error>
+
+#include "scripture/testament.h"
+
+namespace orvalia::cli {
+namespace {
+
+// The installed data folder relative to the installed executable; set by
+// the build from the installation's folders.
+#ifndef ORVALIA_CLI_INSTALLED_DATA_DIR
+#define ORVALIA_CLI_INSTALLED_DATA_DIR "../../share/orvalia"
+#endif
+
+std::optional<std::filesystem::path> ExecutableFolder() {
+  std::error_code error;
+  const std::filesystem::path self =
+      std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return std::nullopt;
+  return self.parent_path();
+}
+
+bool HoldsTestament(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (Testament t : {Testament::kOld, Testament::kNew}) {
+    if (std::filesystem::is_regular_file(folder / TextFileName(t), error)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> DataFolderCandidates() {
+  std::vector<std::filesystem::path> folders = {"."};
+  if (std::optional<std::filesystem::path> own = ExecutableFolder()) {
+    folders.push_back(
+        (*own / ORVALIA_CLI_INSTALLED_DATA_DIR).lexically_normal());
+  }
+  return folders;
+}
+
+std::optional<std::filesystem::path> FindDataFolder() {
+  for (const std::filesystem::path& folder : DataFolderCandidates()) {
+    if (HoldsTestament(folder)) return folder;
+  }
+  return std::nullopt;
+}
+
+}  // namespace orvalia::cli

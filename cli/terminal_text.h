@@ -1,0 +1,45 @@
+// Text between the terminal (UTF-8) and the program (Latin-1).
+#ifndef ORVALIA_CLI_TERMINAL_TEXT_H_
+#define ORVALIA_CLI_TERMINAL_TEXT_H_
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvalia::cli {
+
+// An argument in Latin-1. Typographic quotes and dashes become their plain
+// forms, as the data has them; nullopt when a character has no Latin-1 form
+// at all, since it could never be found in the text.
+std::optional<std::string> ArgumentToLatin1(std::string_view utf8);
+
+// Gathers output and writes it to a stream in large pieces, converting the
+// program's Latin-1 text to UTF-8 on the way.
+class Output {
+ public:
+  explicit Output(std::FILE* stream) : stream_(stream) {}
+  ~Output() { Flush(); }
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  void Latin1(std::string_view text);
+  // Text that is UTF-8 already (the program's own messages, escapes).
+  void Utf8(std::string_view text);
+  void Flush();
+
+ private:
+  static constexpr std::size_t kFlushSize = 64 * 1024;
+  void FlushWhenFull() {
+    if (pending_.size() >= kFlushSize) Flush();
+  }
+  std::FILE* stream_;
+  std::string pending_;
+};
+
+// One line on standard error: "orvalia: <message>", the message in Latin-1.
+void ReportError(std::string_view latin1_message);
+
+}  // namespace orvalia::cli
+
+#endif  // ORVALIA_CLI_TERMINAL_TEXT_H_

@@ -1,0 +1,78 @@
+#include "search/verse_listing.h"
+
+#include "search/hit_chapter.h"
+
+namespace orvalia {
+namespace {
+
+// The line around `offset`: from after the previous newline to before the
+// next one (its CR left out).
+struct Line {
+  std::size_t start;
+  std::size_t end;   // before the line end
+  std::size_t next;  // the next line's start
+};
+
+Line LineAround(std::string_view file, std::size_t offset) {
+  const std::size_t newline_before = file.rfind('\n', offset);
+  const std::size_t start =
+      newline_before == std::string_view::npos ? 0 : newline_before + 1;
+  std::size_t end = file.find('\n', offset);
+  const std::size_t next =
+      end == std::string_view::npos ? file.size() : end + 1;
+  if (end == std::string_view::npos) end = file.size();
+  if (end > start && file[end - 1] == '\r') --end;
+  return {start, end, next};
+}
+
+}  // namespace
+
+long ListVerses(std::string_view file, Testament t, ChapterTable table,
+                const TermFinder& finder,
+                const std::function<void(const VerseHit&)>& on_hit) {
+  long count = 0;
+  std::size_t from = 0;
+  while (from < file.size()) {
+    const std::size_t found = finder.Find(file.substr(from));
+    if (found == std::string_view::npos) break;
+    const Line line = LineAround(file, from + found);
+    from = line.next;
+    const ChapterIndex chapter =
+        HitChapter(table, static_cast<std::int64_t>(line.next));
+    if (chapter < static_cast<ChapterIndex>(table.size()) &&
+        line.start <= table[chapter]) {
+      continue;  // the chapter's heading
+    }
+    std::string_view text = file.substr(line.start, line.end - line.start);
+    int verse = 0;
+    std::size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9' &&
+           verse < 100000) {
+      verse = verse * 10 + (text[digits++] - '0');
+    }
+    if (digits == 0) continue;  // not a verse line
+    text.remove_prefix(digits);
+    if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    if (finder.Find(text) == std::string_view::npos) continue;
+    const CanonicalBook* book = FindBookOfChapter(t, chapter);
+    if (book == nullptr) continue;
+    ++count;
+    on_hit({book, chapter - book->first_chapter + 1, verse, text});
+  }
+  return count;
+}
+
+void ForEachMatch(
+    std::string_view text, const TermFinder& finder, std::size_t term_length,
+    const std::function<void(std::size_t, std::size_t)>& on_match) {
+  if (term_length == 0) return;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t found = finder.Find(text.substr(from));
+    if (found == std::string_view::npos) return;
+    on_match(from + found, term_length);
+    from += found + term_length;
+  }
+}
+
+}  // namespace orvalia

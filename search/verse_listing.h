@@ -1,0 +1,40 @@
+// Every verse of a testament that holds a term, found in the testament
+// file's bytes: the plain listing of the command line, with no hit limit and
+// no position limit, and no results file.
+#ifndef ORVALIA_SEARCH_VERSE_LISTING_H_
+#define ORVALIA_SEARCH_VERSE_LISTING_H_
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+#include "scripture/canonical_books.h"
+#include "scripture/testament.h"
+#include "search/term_finder.h"
+
+namespace orvalia {
+
+struct VerseHit {
+  const CanonicalBook* book = nullptr;
+  int chapter = 0;  // within the book, from 1
+  int verse = 0;
+  std::string_view text;  // the verse after its number, without line end
+};
+
+// Calls `on_hit` for every verse line of `file` (a whole testament file,
+// chapters at the offsets of `table`) whose text holds a match of `finder`,
+// in file order, and returns how many there were. The chapters' heading
+// lines and the verse numbers are not searched.
+long ListVerses(std::string_view file, Testament t, ChapterTable table,
+                const TermFinder& finder,
+                const std::function<void(const VerseHit&)>& on_hit);
+
+// Calls `on_match` with the offset and length of each match of `finder` in
+// `text`, left to right, matches not overlapping.
+void ForEachMatch(
+    std::string_view text, const TermFinder& finder, std::size_t term_length,
+    const std::function<void(std::size_t, std::size_t)>& on_match);
+
+}  // namespace orvalia
+
+#endif  // ORVALIA_SEARCH_VERSE_LISTING_H_

@@ -1,0 +1,352 @@
+// The command line as a user runs it: the orvalia-cli process on the real
+// data, its output checked against the data files read here line by line,
+// its exit statuses, and what it loads.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scripture/latin1.h"
+#include "search/fold_for_search.h"
+#include "tests/support/temp_dir.h"
+
+namespace orvalia {
+namespace {
+
+const std::filesystem::path kData = ORVALIA_DATA_DIR;
+
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Quote(std::string_view s) {
+  std::string quoted = "'";
+  for (char c : s) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Runs orvalia-cli with `arguments` in `folder`; `environment` goes before
+// the command ("NAME=value ...").
+Result RunCli(const std::vector<std::string>& arguments,
+              const std::filesystem::path& folder = kData,
+              const std::string& environment = "") {
+  testing::TempDir scratch;
+  std::string command = "cd " + Quote(folder.string()) + " && " + environment +
+                        " " + Quote(ORVALIA_CLI);
+  for (const std::string& argument : arguments)
+    command += " " + Quote(argument);
+  command += " 2>" + Quote((scratch.path() / "err").string());
+  Result result;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  char block[4096];
+  std::size_t got;
+  while ((got = std::fread(block, 1, sizeof block, pipe)) > 0) {
+    result.out.append(block, got);
+  }
+  const int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.err = ReadFile(scratch.path() / "err");
+  return result;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A testament file as lines without line ends, each marked as a chapter's
+// heading or not: the headings are the captions of the caption file, met in
+// their order.
+struct DataLine {
+  std::string text;  // Latin-1
+  bool heading;
+};
+
+std::vector<DataLine> DataLines(const char* name) {
+  const std::string text_file = std::string(name) + ".DAT";
+  const std::string caption_file = std::string(name) + ".IDX";
+  std::vector<std::string> captions = Lines(ReadFile(kData / caption_file));
+  for (std::string& caption : captions) {
+    if (!caption.empty() && caption.back() == '\r') caption.pop_back();
+  }
+  std::vector<DataLine> lines;
+  std::size_t next_caption = 0;
+  for (std::string line : Lines(ReadFile(kData / text_file))) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const bool heading =
+        next_caption < captions.size() && line == captions[next_caption];
+    if (heading) ++next_caption;
+    lines.push_back({line, heading});
+  }
+  EXPECT_EQ(next_caption, captions.size()) << name;
+  return lines;
+}
+
+// What `buscar` must list, found by a plain scan: "Livro C:V texto" for each
+// verse whose text holds the term.
+std::vector<std::string> ExpectedListing(const std::vector<const char*>& files,
+                                         const std::string& term_utf8,
+                                         bool folded) {
+  std::string term = Latin1FromUtf8(term_utf8);
+  if (folded) FoldForSearch(term.data());
+  std::vector<std::string> listing;
+  for (const char* name : files) {
+    std::string heading;
+    for (const auto& [line, is_heading] : DataLines(name)) {
+      if (is_heading) {
+        heading = line;
+        continue;
+      }
+      const std::size_t space = line.find(' ');
+      std::string text = line.substr(space + 1);
+      if (folded) FoldForSearch(text.data());
+      if (text.find(term) == std::string::npos) continue;
+      listing.push_back(Utf8FromLatin1(heading + ":" + line));
+    }
+  }
+  return listing;
+}
+
+// The lines of chapter `heading` whose verse numbers are in [from, to].
+std::vector<std::string> ExpectedVerses(const char* file,
+                                        const std::string& heading_utf8,
+                                        int from, int to) {
+  std::vector<std::string> verses;
+  bool inside = false;
+  for (const auto& [line, is_heading] : DataLines(file)) {
+    if (is_heading) {
+      inside = Utf8FromLatin1(line) == heading_utf8;
+      continue;
+    }
+    const int number = std::stoi(line);
+    if (inside && number >= from && number <= to) {
+      verses.push_back(Utf8FromLatin1(line));
+    }
+  }
+  return verses;
+}
+
+std::vector<std::string> Join(
+    std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts)
+    all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+TEST(CliReadTest, PrintsTheVerseWithItsChapterHeading) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{
+           {"ler", "jo", "3:16"}, {"ler", "Jo 3:16"}, {"ler", "João 3.16"}}) {
+    const Result r = RunCli(arguments);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Lines(r.out),
+              Join({{"João 3"}, ExpectedVerses("NOVO", "João 3", 16, 16)}));
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST(CliReadTest, PrintsSeveralPassagesAcrossChapters) {
+  const Result r = RunCli({"ler", "Sl 23", "1Co 13:4-7", "Gn 1:30-2:3"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> expected =
+      Join({{"Salmos 23"},
+            ExpectedVerses("VELHO", "Salmos 23", 1, 999),
+            {"", "1 Coríntios 13"},
+            ExpectedVerses("NOVO", "1 Coríntios 13", 4, 7),
+            {"", "Gênesis 1"},
+            ExpectedVerses("VELHO", "Gênesis 1", 30, 999),
+            {"Gênesis 2"},
+            ExpectedVerses("VELHO", "Gênesis 2", 1, 3)});
+  EXPECT_EQ(Lines(r.out), expected);
+  EXPECT_EQ(ExpectedVerses("NOVO", "1 Coríntios 13", 4, 7).size(), 4u);
+}
+
+TEST(CliReadTest, RefusesWithOneLineAndStatusTwo) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"ler", "Jo", "30:1"},
+       "orvalia: referência não reconhecida: 'Jo 30:1' (João tem 21 "
+       "capítulos)\n"},
+      {{"ler", "Jo 3:99"},
+       "orvalia: referência não reconhecida: 'Jo 3:99' (João 3 tem 36 "
+       "versículos)\n"},
+      {{"ler", "Jo 3:16", "Xy 1"},
+       "orvalia: referência não reconhecida: 'Xy 1' (livro 'Xy' "
+       "desconhecido)\n"},
+      {{"ler"}, "orvalia: falta a referência (veja orvalia ler --help)\n"},
+      {{"ler", "Jo 3:16", "--dados", "/nenhuma/pasta"},
+       "orvalia: não foi possível abrir /nenhuma/pasta/NOVO.DAT\n"},
+      {{"ler", "--x"},
+       "orvalia: opção desconhecida: --x (veja orvalia ler --help)\n"},
+      {{"ler", "Jo 3:16 ★"},
+       "orvalia: a referência contém caracteres que não existem no texto\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    const Result r = RunCli(c.arguments);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.message);
+  }
+}
+
+TEST(CliSearchTest, ListsWhatAPlainScanOfTheDataFinds) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<const char*> files;
+    const char* term;
+    bool folded;
+  } cases[] = {
+      {{"buscar", "Melquisedeque"}, {"VELHO", "NOVO"}, "Melquisedeque", false},
+      {{"buscar", "-i", "coracao"}, {"VELHO", "NOVO"}, "coracao", true},
+      {{"buscar", "CORAÇÃO", "-i", "--velho"}, {"VELHO"}, "coração", true},
+      {{"buscar", "--novo", "amor", "de", "Deus"},
+       {"NOVO"},
+       "amor de Deus",
+       false},
+      {{"buscar", "--novo", "--cor=nunca", "Jesus"}, {"NOVO"}, "Jesus", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.term);
+    const std::vector<std::string> expected =
+        ExpectedListing(c.files, c.term, c.folded);
+    ASSERT_FALSE(expected.empty());
+    const Result r = RunCli(c.arguments);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Lines(r.out), expected);
+
+    std::vector<std::string> count_arguments = c.arguments;
+    count_arguments.push_back("-c");
+    EXPECT_EQ(RunCli(count_arguments).out,
+              std::to_string(expected.size()) + "\n");
+  }
+  // Far more than the dialog's 3000 hits, through the last chapters.
+  EXPECT_GT(ExpectedListing({"VELHO", "NOVO"}, "de", false).size(), 20000u);
+  EXPECT_EQ(
+      RunCli({"buscar", "-c", "de"}).out,
+      std::to_string(ExpectedListing({"VELHO", "NOVO"}, "de", false).size()) +
+          "\n");
+}
+
+TEST(CliSearchTest, HighlightsEveryMatchWhenAsked) {
+  const Result r =
+      RunCli({"buscar", "--novo", "--cor=sempre", "-i", "melquisedeque"});
+  ASSERT_EQ(r.status, 0);
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& line : lines) {
+    EXPECT_NE(line.find("\x1b[01;31m\x1b[KMelquisedeque\x1b[m\x1b[K"),
+              std::string::npos)
+        << line;
+  }
+  // Not a terminal: no colour by default.
+  EXPECT_EQ(RunCli({"buscar", "--novo", "Melquisedeque"}).out.find('\x1b'),
+            std::string::npos);
+}
+
+TEST(CliTest, ExitStatusesAsGrepHas) {
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    const char* out;  // nullptr: anything not empty
+    const char* err;
+  } cases[] = {
+      {{"buscar", "xyzzyqq"}, 1, "", ""},
+      {{"buscar", "-c", "xyzzyqq"}, 1, "0\n", ""},
+      {{"buscar", "-i", "deus"}, 0, nullptr, ""},
+      {{"buscar"},
+       2,
+       "",
+       "orvalia: falta o termo (veja orvalia buscar --help)\n"},
+      {{"buscar", "--cor=talvez", "x"},
+       2,
+       "",
+       "orvalia: --cor aceita auto, sempre ou nunca\n"},
+      {{"buscar", "-x", "deus"},
+       2,
+       "",
+       "orvalia: opção desconhecida: -x (veja orvalia buscar --help)\n"},
+      {{"buscar", "a\nb"},
+       2,
+       "",
+       "orvalia: o termo não pode ter quebras de linha nem tabulações\n"},
+      {{"buscar", "€"},
+       2,
+       "",
+       "orvalia: o termo contém caracteres que não existem no texto\n"},
+      {{"buscar", "--dados", "/nenhuma/pasta", "deus"},
+       2,
+       "",
+       "orvalia: não foi possível ler /nenhuma/pasta/VELHO.DAT\n"},
+      {{}, 2, "", "orvalia: falta o subcomando (veja orvalia --help)\n"},
+      {{"abrir"},
+       2,
+       "",
+       "orvalia: subcomando desconhecido: 'abrir' (veja orvalia --help)\n"},
+      {{"--help"}, 0, nullptr, ""},
+      {{"ler", "--help"}, 0, nullptr, ""},
+      {{"buscar", "-h"}, 0, nullptr, ""},
+      {{"--version"}, 0, "orvalia " ORVALIA_VERSION "\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments.front());
+    const Result r = RunCli(c.arguments);
+    EXPECT_EQ(r.status, c.status);
+    if (c.out != nullptr) {
+      EXPECT_EQ(r.out, c.out);
+    } else {
+      EXPECT_FALSE(r.out.empty());
+    }
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+TEST(CliTest, FindsTheDataInTheWorkingFolderOrThroughTheOption) {
+  testing::TempDir elsewhere;
+  const Result given =
+      RunCli({"ler", "--dados", kData.string(), "Ap 22:21"}, elsewhere.path());
+  EXPECT_EQ(given.status, 0) << given.err;
+  EXPECT_EQ(Lines(given.out)[0], "Apocalipse 22");
+  // Neither here nor installed beside the build's executable.
+  const Result none = RunCli({"ler", "Ap 22:21"}, elsewhere.path());
+  EXPECT_EQ(none.status, 2);
+  EXPECT_NE(none.err.find("indique a pasta deles com --dados PASTA"),
+            std::string::npos)
+      << none.err;
+}
+
+TEST(CliTest, LoadsNoQtLibrary) {
+  // The dynamic linker names every library it loads into the process.
+  const Result r =
+      RunCli({"buscar", "-c", "-i", "coracao"}, kData, "LD_DEBUG=libs");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("libc.so"), std::string::npos) << "no loader trace";
+  EXPECT_EQ(r.err.find("libQt"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvalia

@@ -1,0 +1,72 @@
+// The command line's plain listing: every verse that holds the term, with
+// its book, chapter and verse, headings and verse numbers not searched.
+#include "search/verse_listing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scripture/latin1.h"
+
+namespace orvalia {
+namespace {
+
+// Two made-up chapters of the New Testament's first book.
+const std::string kFile = Latin1FromUtf8(
+    "Mateus 1\r\n"
+    "1 Um amor.\r\n"
+    "2 Mateus ama.\r\n"
+    "Mateus 2\r\n"
+    "1 Coração e coracao; AMOR.\r\n"
+    "2 Nada aqui.\r\n");
+
+// Chapter starts plus the end sentinel, as the generated tables hold them.
+std::vector<std::uint32_t> TableOf(const std::string& file) {
+  return {0, static_cast<std::uint32_t>(file.find("Mateus 2")),
+          static_cast<std::uint32_t>(file.size() + 100)};
+}
+
+std::vector<std::string> List(std::string_view file, ChapterTable table,
+                              std::string_view term, bool folded) {
+  std::vector<std::string> lines;
+  ListVerses(file, Testament::kNew, table, TermFinder(term, folded),
+             [&](const VerseHit& hit) {
+               lines.push_back(Utf8FromLatin1(hit.book->caption_name) + " " +
+                               std::to_string(hit.chapter) + ":" +
+                               std::to_string(hit.verse) + " " +
+                               Utf8FromLatin1(hit.text));
+             });
+  return lines;
+}
+
+TEST(VerseListingTest, ListsVersesNotHeadingsNorNumbers) {
+  const std::string& file = kFile;
+  const std::vector<std::uint32_t> starts = TableOf(file);
+  const ChapterTable table(starts);
+  EXPECT_EQ(List(file, table, "Mateus", false),
+            (std::vector<std::string>{"Mateus 1:2 Mateus ama."}));
+  EXPECT_EQ(List(file, table, "amor", false),
+            (std::vector<std::string>{"Mateus 1:1 Um amor."}));
+  EXPECT_EQ(List(file, table, "amor", true),
+            (std::vector<std::string>{"Mateus 1:1 Um amor.",
+                                      "Mateus 2:1 Coração e coracao; AMOR."}));
+  EXPECT_EQ(List(file, table, Latin1FromUtf8("coração"), false).size(), 0u);
+  EXPECT_EQ(List(file, table, Latin1FromUtf8("Coração"), false).size(), 1u);
+  EXPECT_TRUE(List(file, table, "1", false).empty());
+  EXPECT_TRUE(List(file, table, "ausente", true).empty());
+}
+
+TEST(VerseListingTest, MarksEveryMatchOnce) {
+  const TermFinder finder(Latin1FromUtf8("coracao"), true);
+  const std::string text = Latin1FromUtf8("Coração e coracao; CORAÇÃO");
+  std::vector<std::size_t> at;
+  ForEachMatch(text, finder, 7, [&](std::size_t offset, std::size_t length) {
+    EXPECT_EQ(length, 7u);
+    at.push_back(offset);
+  });
+  EXPECT_EQ(at, (std::vector<std::size_t>{0, 10, 19}));
+}
+
+}  // namespace
+}  // namespace orvalia
