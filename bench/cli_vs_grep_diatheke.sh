@@ -44,9 +44,9 @@ export LC_ALL=C
 # Output goes through a pipe: grep stops at its first match when it sees
 # its output is /dev/null, hyperfine's default.
 medians() {
-  local count=$1
-  shift
-  hyperfine --shell=none --output=pipe --warmup 2 --runs "$count" \
+  local count=$1 warmup=$2
+  shift 2
+  hyperfine --shell=none --output=pipe --warmup "$warmup" --runs "$count" \
     --style none --export-json times.json "$@" >/dev/null 2>&1
   python3 - <<'PY'
 import json, statistics
@@ -85,7 +85,7 @@ for entry in "${grep_cases[@]}"; do
   ours=$($orvalia_cmd || true)
   theirs=$(grep -c "$grep_flag" -f pattern "${files[@]}" |
            awk -F: '{ sum += $NF } END { print sum }')
-  read -r -d '' orvalia_ms grep_ms < <(medians "$runs" "$orvalia_cmd" \
+  read -r -d '' orvalia_ms grep_ms < <(medians "$runs" 3 "$orvalia_cmd" \
     "$grep_cmd") || true
   printf '%-6s %-6s %-15s %8sms %8sms %6s  %s / %s\n' "$which" "$mode" "$term" \
     "$orvalia_ms" "$grep_ms" "$(ratio "$orvalia_ms" "$grep_ms")" \
@@ -109,7 +109,7 @@ for entry in "${diatheke_cases[@]}"; do
   diatheke_cmd="diatheke -b $module -s phrase -k $their_term"
   ours=$($orvalia_cmd || true)
   theirs=$($diatheke_cmd | sed -n 's/.* -- \([0-9]*\) matches total.*/\1/p')
-  read -r -d '' orvalia_ms diatheke_ms < <(medians "$slow_runs" \
+  read -r -d '' orvalia_ms diatheke_ms < <(medians "$slow_runs" 1 \
     "$orvalia_cmd" "$diatheke_cmd") || true
   printf '%-15s %-13s %8sms %8sms %6s  %s / %s\n' "$ours_term" "$their_term" \
     "$orvalia_ms" "$diatheke_ms" "$(ratio "$orvalia_ms" "$diatheke_ms")" \

@@ -3,6 +3,8 @@
 // Testament first; with -c only how many.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -156,18 +158,40 @@ std::optional<SearchOptions> ParseOptions(const Arguments& arguments,
   return options;
 }
 
-// The whole testament file; nullopt when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+// Lists the verses of one testament file that hold the term, reading the
+// file a piece at a time, each piece cut after its last line end; nullopt
+// when the file cannot be read.
+std::optional<long> ListFile(
+    const std::filesystem::path& path, Testament t, const TermFinder& finder,
+    const std::function<void(const VerseHit&)>& on_hit) {
+  constexpr std::size_t kPieceSize = 256 * 1024;
   FileHandle file(std::fopen(path.c_str(), "rb"));
   if (!file) return std::nullopt;
-  std::string bytes;
-  char block[64 * 1024];
-  std::size_t got;
-  while ((got = std::fread(block, 1, sizeof block, file.get())) > 0) {
-    bytes.append(block, got);
+  std::string buffer(kPieceSize, '\0');
+  std::size_t held = 0;
+  std::int64_t offset = 0;  // of buffer[0] in the file
+  long count = 0;
+  for (;;) {
+    // A line longer than the buffer: make room for all of it.
+    if (held == buffer.size()) buffer.resize(buffer.size() * 2);
+    const std::size_t got =
+        std::fread(buffer.data() + held, 1, buffer.size() - held, file.get());
+    if (got == 0 && std::ferror(file.get())) return std::nullopt;
+    held += got;
+    const std::string_view bytes(buffer.data(), held);
+    const std::size_t last_end = bytes.rfind('\n');
+    const std::size_t cut = got == 0                             ? held
+                            : last_end == std::string_view::npos ? 0
+                                                                 : last_end + 1;
+    if (cut > 0) {
+      count += ListVerses(bytes.substr(0, cut), offset, t, GetChapterTable(t),
+                          finder, on_hit);
+      std::memmove(buffer.data(), buffer.data() + cut, held - cut);
+      held -= cut;
+      offset += static_cast<std::int64_t>(cut);
+    }
+    if (got == 0) return count;
   }
-  if (std::ferror(file.get())) return std::nullopt;
-  return bytes;
 }
 
 // "Livro C:V texto", the matches marked when `colour`.
@@ -220,19 +244,19 @@ int RunSearch(const Arguments& arguments) {
       continue;
     }
     const std::filesystem::path path = *folder / TextFileName(t);
-    const std::optional<std::string> file = ReadWholeFile(path);
-    if (!file) {
+    const std::optional<long> found =
+        ListFile(path, t, finder, [&](const VerseHit& hit) {
+          if (!options->count_only) {
+            PrintHit(hit, finder, options->term.size(), colour, out);
+          }
+        });
+    if (!found) {
       out.Flush();
       ReportError("não foi possível ler "_latin1 +
                   Latin1FromUtf8(path.string()));
       return kError;
     }
-    count += ListVerses(
-        *file, t, GetChapterTable(t), finder, [&](const VerseHit& hit) {
-          if (!options->count_only) {
-            PrintHit(hit, finder, options->term.size(), colour, out);
-          }
-        });
+    count += *found;
   }
   if (options->count_only) out.Utf8(std::to_string(count) + "\n");
   return count > 0 ? kFound : kNothingFound;

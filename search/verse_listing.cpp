@@ -27,8 +27,8 @@ Line LineAround(std::string_view file, std::size_t offset) {
 
 }  // namespace
 
-long ListVerses(std::string_view file, Testament t, ChapterTable table,
-                const TermFinder& finder,
+long ListVerses(std::string_view file, std::int64_t offset, Testament t,
+                ChapterTable table, const TermFinder& finder,
                 const std::function<void(const VerseHit&)>& on_hit) {
   long count = 0;
   std::size_t from = 0;
@@ -37,10 +37,11 @@ long ListVerses(std::string_view file, Testament t, ChapterTable table,
     if (found == std::string_view::npos) break;
     const Line line = LineAround(file, from + found);
     from = line.next;
+    const std::int64_t start = offset + static_cast<std::int64_t>(line.start);
     const ChapterIndex chapter =
-        HitChapter(table, static_cast<std::int64_t>(line.next));
-    if (chapter < static_cast<ChapterIndex>(table.size()) &&
-        line.start <= table[chapter]) {
+        HitChapter(table, offset + static_cast<std::int64_t>(line.next));
+    if (chapter + 1 < static_cast<ChapterIndex>(table.size()) &&
+        start <= static_cast<std::int64_t>(table[chapter])) {
       continue;  // the chapter's heading
     }
     std::string_view text = file.substr(line.start, line.end - line.start);

@@ -5,6 +5,7 @@
 #define ORVALIA_SEARCH_VERSE_LISTING_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -21,12 +22,14 @@ struct VerseHit {
   std::string_view text;  // the verse after its number, without line end
 };
 
-// Calls `on_hit` for every verse line of `file` (a whole testament file,
-// chapters at the offsets of `table`) whose text holds a match of `finder`,
-// in file order, and returns how many there were. The chapters' heading
-// lines and the verse numbers are not searched.
-long ListVerses(std::string_view file, Testament t, ChapterTable table,
-                const TermFinder& finder,
+// Calls `on_hit` for every verse line of `lines` whose text holds a match of
+// `finder`, in order, and returns how many there were. `lines` are whole
+// lines of a testament file (chapters at the offsets of `table`) starting at
+// byte `offset` of the file: the whole file, or one piece of it after
+// another, each cut after a line end. The chapters' heading lines and the
+// verse numbers are not searched.
+long ListVerses(std::string_view lines, std::int64_t offset, Testament t,
+                ChapterTable table, const TermFinder& finder,
                 const std::function<void(const VerseHit&)>& on_hit);
 
 // Calls `on_match` with the offset and length of each match of `finder` in

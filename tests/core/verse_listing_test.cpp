@@ -30,7 +30,7 @@ std::vector<std::uint32_t> TableOf(const std::string& file) {
 std::vector<std::string> List(std::string_view file, ChapterTable table,
                               std::string_view term, bool folded) {
   std::vector<std::string> lines;
-  ListVerses(file, Testament::kNew, table, TermFinder(term, folded),
+  ListVerses(file, 0, Testament::kNew, table, TermFinder(term, folded),
              [&](const VerseHit& hit) {
                lines.push_back(Utf8FromLatin1(hit.book->caption_name) + " " +
                                std::to_string(hit.chapter) + ":" +
@@ -55,6 +55,32 @@ TEST(VerseListingTest, ListsVersesNotHeadingsNorNumbers) {
   EXPECT_EQ(List(file, table, Latin1FromUtf8("Coração"), false).size(), 1u);
   EXPECT_TRUE(List(file, table, "1", false).empty());
   EXPECT_TRUE(List(file, table, "ausente", true).empty());
+}
+
+TEST(VerseListingTest, GivesTheSameInPieces) {
+  const std::vector<std::uint32_t> starts = TableOf(kFile);
+  const ChapterTable table(starts);
+  const TermFinder finder("a", true);
+  std::vector<std::string> whole;
+  std::vector<std::string> pieces;
+  const auto into = [](std::vector<std::string>& lines) {
+    return [&lines](const VerseHit& hit) {
+      lines.push_back(std::to_string(hit.chapter) + ":" +
+                      std::to_string(hit.verse) + std::string(hit.text));
+    };
+  };
+  ListVerses(kFile, 0, Testament::kNew, table, finder, into(whole));
+  // Cut after every line end in turn.
+  std::size_t from = 0;
+  while (from < kFile.size()) {
+    const std::size_t next = kFile.find('\n', from) + 1;
+    ListVerses(std::string_view(kFile).substr(from, next - from),
+               static_cast<std::int64_t>(from), Testament::kNew, table, finder,
+               into(pieces));
+    from = next;
+  }
+  EXPECT_EQ(whole.size(), 4u);
+  EXPECT_EQ(pieces, whole);
 }
 
 TEST(VerseListingTest, MarksEveryMatchOnce) {
