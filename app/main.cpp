@@ -6,7 +6,9 @@
 #include "app/data_check.h"
 #include "app/program_state.h"
 #include "app/shell.h"
+#include "app/start_reference.h"
 #include "platform/window.h"
+#include "scripture/latin1.h"
 
 int main(int argc, char** argv) {
   // A working folder deleted under the program has no path any more; its
@@ -15,6 +17,12 @@ int main(int argc, char** argv) {
   const std::filesystem::path here = std::filesystem::current_path(no_folder);
   orvalia::ReportMissingTestaments(here, std::cerr);
   orvalia::platform::Application application(argc, argv);
+  // What the window system left of the arguments: a reference to open.
+  const orvalia::StartReference start = orvalia::ReadStartReference(argc, argv);
+  if (!start.refusal.empty()) {
+    std::cerr << "orvalia: " << orvalia::Utf8FromLatin1(start.refusal) << '\n';
+    return 2;
+  }
   orvalia::ProgramState state;
-  return orvalia::RunShell(application, state);
+  return orvalia::RunShell(application, state, start.open_at);
 }

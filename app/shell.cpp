@@ -2,6 +2,7 @@
 
 #include "app/menu_dialogs.h"
 #include "app/splash_dialog.h"
+#include "reader/reader_dialog.h"
 #include "resources/pictures.h"
 #include "resources/shell_resources.h"
 #include "scripture/latin1.h"
@@ -37,7 +38,8 @@ void MainWindowProc(platform::MainWindow& window,
   }
 }
 
-int RunShell(platform::Application& application, ProgramState& state) {
+int RunShell(platform::Application& application, ProgramState& state,
+             const std::optional<Passage>& open_at) {
   const int screen_width = application.ScreenWidth();
   const platform::MainWindowTemplate main_window = {
       MainWindowCaption(), resources::MainMenu(), &resources::GetProgramIcon()};
@@ -48,6 +50,10 @@ int RunShell(platform::Application& application, ProgramState& state) {
       });
   window.ShowMaximized();
   RunSplashDialog(window, screen_width);
+  if (open_at) {
+    ReaderState reader{state.testament_files, state.chapter_text, open_at};
+    RunReaderDialog(&window, reader);
+  }
 
   const int exit_code = application.RunMessageLoop();
 

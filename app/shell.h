@@ -3,8 +3,11 @@
 #ifndef ORVALIA_APP_SHELL_H_
 #define ORVALIA_APP_SHELL_H_
 
+#include <optional>
+
 #include "app/program_state.h"
 #include "platform/window.h"
+#include "scripture/bible_reference.h"
 
 namespace orvalia {
 
@@ -18,9 +21,11 @@ void MainWindowProc(platform::MainWindow& window,
                     ProgramState& state);
 
 // Start-up to exit, in order: read the screen width, create the main window
-// maximised, show the splash dialog, run the message loop, delete a
-// left-over "busca.dat" in the working directory. Returns the exit code.
-int RunShell(platform::Application& application, ProgramState& state);
+// maximised, show the splash dialog, open the reader at `open_at` when there
+// is one, run the message loop, delete a left-over "busca.dat" in the
+// working directory. Returns the exit code.
+int RunShell(platform::Application& application, ProgramState& state,
+             const std::optional<Passage>& open_at = std::nullopt);
 
 }  // namespace orvalia
 

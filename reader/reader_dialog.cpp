@@ -1,10 +1,16 @@
 #include "reader/reader_dialog.h"
 
 #include "output/text_output.h"
+#include "platform/text_view.h"
+#include "reader/go_to_dialog.h"
 #include "resources/biblia_template.h"
 #include "scripture/book_index.h"
+#include "scripture/canonical_books.h"
 #include "scripture/chapter_list.h"
+#include "scripture/chapter_verses.h"
 #include "scripture/latin1.h"
+#include "scripture/reference_messages.h"
+#include "scripture/translation.h"
 
 namespace orvalia {
 namespace {
@@ -67,6 +73,82 @@ void ChooseChapter(platform::Dialog& dialog, ReaderState& state, Testament t) {
   ShowSelectedChapter(dialog, state, t);
 }
 
+// Shows the passage's first chapter as the user's choice of it in its
+// chapter list would, then puts its first verse at the top of the text and
+// selects the verses asked for in that chapter. A whole chapter is shown
+// from its top, nothing selected.
+void ShowPassage(platform::Dialog& dialog, ReaderState& state,
+                 const Passage& passage) {
+  const Testament t = passage.book->testament;
+  const int chapter_list =
+      t == Testament::kOld ? kOldChapterList : kNewChapterList;
+  dialog.SetSelection(chapter_list,
+                      passage.ChapterIndexOf(passage.first_chapter));
+  ChooseChapter(dialog, state, t);
+  platform::FocusControl(dialog, kChapterText);
+  const ChapterVerses verses = SplitChapter(BufferText(state.chapter_text));
+  const VerseLine* first = verses.Find(passage.first_verse);
+  if (passage.first_verse == kWholeChapter || first == nullptr) {
+    platform::ScrollToLine(dialog, kChapterText, 0);
+    return;
+  }
+  const bool ends_here = passage.last_chapter == passage.first_chapter &&
+                         passage.last_verse != kWholeChapter;
+  const VerseLine* last =
+      ends_here ? verses.Find(passage.last_verse) : &verses.verses.back();
+  platform::SelectLines(dialog, kChapterText, first->line_index,
+                        (last != nullptr ? last : first)->line_index);
+}
+
+void GoToReference(platform::Dialog& dialog, ReaderState& state) {
+  if (std::optional<Passage> passage = AskForPassage(&dialog, state.files)) {
+    ShowPassage(dialog, state, *passage);
+  }
+}
+
+// The chapter the text shows: the one selected in either chapter list.
+std::optional<std::pair<Testament, ChapterIndex>> ShownChapter(
+    const platform::Dialog& dialog) {
+  for (Testament t : {Testament::kNew, Testament::kOld}) {
+    const int chapter = dialog.GetSelection(
+        t == Testament::kOld ? kOldChapterList : kNewChapterList);
+    if (chapter >= 0) return std::make_pair(t, chapter);
+  }
+  return std::nullopt;
+}
+
+// A copy made in the text: the selection, then on a line of its own the
+// reference of the verses it touches and the translation, e.g.
+// "(João 3:16-17, BLIVRE)".
+void CopySelection(platform::Dialog& dialog, ReaderState& state) {
+  const std::optional<platform::TextSelection> selection =
+      platform::GetTextSelection(dialog, kChapterText);
+  if (!selection) return;
+  const auto shown = ShownChapter(dialog);
+  const CanonicalBook* book =
+      shown ? FindBookOfChapter(shown->first, shown->second) : nullptr;
+  if (book == nullptr) {
+    platform::SetClipboardText(selection->text);
+    return;
+  }
+  Passage passage;
+  passage.book = book;
+  passage.first_chapter = passage.last_chapter =
+      shown->second - book->first_chapter + 1;
+  for (const VerseLine& verse :
+       SplitChapter(BufferText(state.chapter_text)).verses) {
+    if (verse.line_index < selection->first_line ||
+        verse.line_index > selection->last_line) {
+      continue;
+    }
+    if (passage.first_verse == kWholeChapter)
+      passage.first_verse = verse.number;
+    passage.last_verse = verse.number;
+  }
+  platform::SetClipboardText(selection->text + "\r\n(" + PassageName(passage) +
+                             ", " + TranslationAbbreviation() + ")");
+}
+
 }  // namespace
 
 bool ReaderDialogProc(platform::Dialog& dialog,
@@ -76,6 +158,11 @@ bool ReaderDialogProc(platform::Dialog& dialog,
       OpenTestamentFiles(state.files);
       LoadChapterLists(dialog);
       LoadBookIndex(dialog);
+      platform::AddTextViewCommand(dialog, kChapterText,
+                                   "Ir para referência..."_latin1, "Ctrl+L",
+                                   kGoToCommand);
+      platform::RouteCopyToCommand(dialog, kChapterText, kCopySelectionCommand);
+      if (state.open_at) ShowPassage(dialog, state, *state.open_at);
       return true;
     case platform::MessageKind::kCommand:
       // Every notification of a list runs its action, whatever its kind.
@@ -97,6 +184,12 @@ bool ReaderDialogProc(platform::Dialog& dialog,
           return false;
         case kCopy:
           CopyToClipboard(dialog, kChapterText);
+          return false;
+        case kGoToCommand:
+          GoToReference(dialog, state);
+          return false;
+        case kCopySelectionCommand:
+          CopySelection(dialog, state);
           return false;
         case kClose:
           CloseTestamentFiles(state.files);

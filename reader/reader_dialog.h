@@ -3,7 +3,10 @@
 #ifndef ORVALIA_READER_READER_DIALOG_H_
 #define ORVALIA_READER_READER_DIALOG_H_
 
+#include <optional>
+
 #include "platform/dialog.h"
+#include "scripture/bible_reference.h"
 #include "scripture/chapter_text.h"
 
 namespace orvalia {
@@ -13,7 +16,16 @@ namespace orvalia {
 struct ReaderState {
   TestamentFiles& files;
   ChapterTextBuffer& chapter_text;
+  // A passage to open at, as "Ir para" would (the reference the program was
+  // started with); none: the reader opens as always, on no chapter.
+  std::optional<Passage> open_at = std::nullopt;
 };
+
+// Commands of the reader beyond its template's controls: "Ir para
+// referência..." (Ctrl+L, and the text view's context menu) and a copy made
+// in the text view, which carries the reference of what it copies.
+inline constexpr int kGoToCommand = 1100;
+inline constexpr int kCopySelectionCommand = 1101;
 
 bool ReaderDialogProc(platform::Dialog& dialog,
                       const platform::Message& message, ReaderState& state);
