@@ -46,7 +46,9 @@ export LC_ALL=C
 medians() {
   local count=$1 warmup=$2
   shift 2
-  hyperfine --shell=none --output=pipe --warmup "$warmup" --runs "$count" \
+  # --ignore-failure: grep and orvalia end with 1 when they find nothing.
+  hyperfine --shell=none --output=pipe --ignore-failure --warmup "$warmup" \
+    --runs "$count" \
     --style none --export-json times.json "$@" >/dev/null 2>&1
   python3 - <<'PY'
 import json, statistics
@@ -55,7 +57,7 @@ for result in json.load(open("times.json"))["results"]:
 PY
 }
 
-ratio() { python3 -c "print(f'{$1 / $2:.2f}')"; }
+ratio() { python3 -c "print(f'{$1 / $2:.3g}')"; }
 
 echo "orvalia buscar -c against grep -c, same file, $runs runs each"
 printf '%-6s %-6s %-15s %10s %10s %6s  %s\n' \
@@ -83,7 +85,8 @@ for entry in "${grep_cases[@]}"; do
   orvalia_cmd="$cli buscar -c $scope $orvalia_flag --dados $data_dir $term"
   grep_cmd="grep -c $grep_flag -f pattern ${files[*]}"
   ours=$($orvalia_cmd || true)
-  theirs=$(grep -c "$grep_flag" -f pattern "${files[@]}" |
+  # grep -i folds no accents: its count differs where the term has them.
+  theirs=$({ grep -c "$grep_flag" -f pattern "${files[@]}" || true; } |
            awk -F: '{ sum += $NF } END { print sum }')
   read -r -d '' orvalia_ms grep_ms < <(medians "$runs" 3 "$orvalia_cmd" \
     "$grep_cmd") || true
@@ -108,7 +111,8 @@ for entry in "${diatheke_cases[@]}"; do
   orvalia_cmd="$cli buscar -c -i --dados $data_dir $ours_term"
   diatheke_cmd="diatheke -b $module -s phrase -k $their_term"
   ours=$($orvalia_cmd || true)
-  theirs=$($diatheke_cmd | sed -n 's/.* -- \([0-9]*\) matches total.*/\1/p')
+  theirs=$({ $diatheke_cmd || true; } |
+           sed -n 's/.* -- \([0-9]*\) matches total.*/\1/p')
   read -r -d '' orvalia_ms diatheke_ms < <(medians "$slow_runs" 1 \
     "$orvalia_cmd" "$diatheke_cmd") || true
   printf '%-15s %-13s %8sms %8sms %6s  %s / %s\n' "$ours_term" "$their_term" \
