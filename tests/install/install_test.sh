@@ -65,6 +65,11 @@ count=$(cd "$tmp" && "$tmp/prefix/bin/orvalia" buscar -i -c coracao) ||
 [ "$count" -gt 0 ] || fail "orvalia buscar -i -c coracao counted $count"
 "$tmp/prefix/bin/orvalia" --version | grep -q '^orvalia ' ||
   fail "orvalia --version"
+# Reached through a link, or by a relative name, it finds its own.
+ln -s "$tmp/prefix/bin/orvalia" "$tmp/link"
+"$tmp/link" ler "Jd 1:25" | grep -q '^25 ' || fail "ler through a link"
+(cd "$tmp/prefix/bin" && sh orvalia ler "Jd 1:25" | grep -q '^25 ') ||
+  fail "ler by a relative name"
 rc=0
 "$tmp/prefix/bin/orvalia" ler "Jo 30:1" 2>"$tmp/err.txt" || rc=$?
 [ "$rc" -eq 2 ] || fail "a refused reference ended with $rc"
