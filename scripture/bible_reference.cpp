@@ -20,7 +20,7 @@ bool IsLetter(char ch) {
          c == 0xBA || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsSeparator(char c) { return IsSpace(c) || c == ';'; }
 bool IsVerseMark(char c) { return c == ':' || c == '.' || c == ','; }
 

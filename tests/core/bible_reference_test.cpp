@@ -53,6 +53,7 @@ TEST(BibleReferenceTest, AcceptsEveryForm) {
        "Cântico dos Cânticos 2:1"},
       {"Ct 2", "Cântico dos Cânticos", 2, 0, 2, 0, "Cântico dos Cânticos 2"},
       {"  Ap 22:21  ", "Apocalipse", 22, 21, 22, 21, "Apocalipse 22:21"},
+      {"Ap 22:21\r\n", "Apocalipse", 22, 21, 22, 21, "Apocalipse 22:21"},
       {"3Jo 1", "3 João", 1, 0, 1, 0, "3 João 1"},
       {"1 jo 4:8", "1 João", 4, 8, 4, 8, "1 João 4:8"},
       {"Rute", "Rute", 1, 0, 4, 0, "Rute 1-4"},
