@@ -44,8 +44,8 @@ class ChapterCache {
     auto found = chapters_.find(key);
     if (found == chapters_.end()) {
       ChapterTextBuffer buffer;
-      ReadChapter(files_, t, chapter, buffer);
       Entry entry;
+      entry.read = ReadChapter(files_, t, chapter, buffer);
       entry.bytes = BufferText(buffer);
       found = chapters_.emplace(key, std::move(entry)).first;
       found->second.verses = SplitChapter(found->second.bytes);
@@ -53,8 +53,16 @@ class ChapterCache {
     return found->second.verses;
   }
 
+  // False when the chapter's bytes could not all be read (the file ends
+  // inside it, or shrank since it was opened).
+  bool Readable(Testament t, ChapterIndex chapter) {
+    Get(t, chapter);
+    return chapters_.at(std::make_pair(t, chapter)).read == ChapterRead::kWhole;
+  }
+
  private:
   struct Entry {
+    ChapterRead read = ChapterRead::kNoFile;
     std::string bytes;
     ChapterVerses verses;  // views into bytes
   };
@@ -148,12 +156,19 @@ int RunRead(const Arguments& arguments) {
     return kError;
   }
   for (const Passage& passage : parse.passages) {
-    if (!files.IsOpen(passage.book->testament)) {
-      ReportError(
-          "não foi possível abrir "_latin1 +
-          Latin1FromUtf8(
-              (*folder / TextFileName(passage.book->testament)).string()));
+    const Testament t = passage.book->testament;
+    const std::string path =
+        Latin1FromUtf8((*folder / TextFileName(t)).string());
+    if (!files.IsOpen(t)) {
+      ReportError("não foi possível abrir "_latin1 + path);
       return kError;
+    }
+    for (int c = passage.first_chapter; c <= passage.last_chapter; ++c) {
+      if (!chapters.Readable(t, passage.ChapterIndexOf(c))) {
+        ReportError(std::string(passage.book->caption_name) + " " +
+                    std::to_string(c) + " não pôde ser lido de "_latin1 + path);
+        return kError;
+      }
     }
   }
   Output out(stdout);

@@ -11,9 +11,9 @@
 
 #include "cli/command_line.h"
 #include "cli/terminal_text.h"
+#include "scripture/data_file.h"
 #include "scripture/latin1.h"
 #include "search/term_finder.h"
-#include "search/text_stream.h"
 #include "search/verse_listing.h"
 
 #ifdef _WIN32
@@ -165,18 +165,21 @@ std::optional<long> ListFile(
     const std::filesystem::path& path, Testament t, const TermFinder& finder,
     const std::function<void(const VerseHit&)>& on_hit) {
   constexpr std::size_t kPieceSize = 256 * 1024;
-  FileHandle file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
+  // A regular file only, read no further than its size when opened: a FIFO
+  // or a device in its place cannot make the search hang or spin.
+  DataFile file;
+  if (!file.Open(path)) return std::nullopt;
   std::string buffer(kPieceSize, '\0');
   std::size_t held = 0;
-  std::int64_t offset = 0;  // of buffer[0] in the file
+  std::uint64_t offset = 0;  // of buffer[0] in the file
   long count = 0;
   for (;;) {
     // A line longer than the buffer: make room for all of it.
     if (held == buffer.size()) buffer.resize(buffer.size() * 2);
     const std::size_t got =
-        std::fread(buffer.data() + held, 1, buffer.size() - held, file.get());
-    if (got == 0 && std::ferror(file.get())) return std::nullopt;
+        file.ReadAt(offset + held, buffer.data() + held, buffer.size() - held);
+    // Nothing more before the size it had: a read error, or the file shrank.
+    if (got == 0 && offset + held < file.Size()) return std::nullopt;
     held += got;
     const std::string_view bytes(buffer.data(), held);
     const std::size_t last_end = bytes.rfind('\n');
@@ -184,11 +187,12 @@ std::optional<long> ListFile(
                             : last_end == std::string_view::npos ? 0
                                                                  : last_end + 1;
     if (cut > 0) {
-      count += ListVerses(bytes.substr(0, cut), offset, t, GetChapterTable(t),
-                          finder, on_hit);
+      count +=
+          ListVerses(bytes.substr(0, cut), static_cast<std::int64_t>(offset), t,
+                     GetChapterTable(t), finder, on_hit);
       std::memmove(buffer.data(), buffer.data() + cut, held - cut);
       held -= cut;
-      offset += static_cast<std::int64_t>(cut);
+      offset += cut;
     }
     if (got == 0) return count;
   }

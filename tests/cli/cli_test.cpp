@@ -2,6 +2,7 @@
 // data, its output checked against the data files read here line by line,
 // its exit statuses, and what it loads.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -337,6 +338,30 @@ TEST(CliTest, FindsTheDataInTheWorkingFolderOrThroughTheOption) {
   EXPECT_NE(none.err.find("indique a pasta deles com --dados PASTA"),
             std::string::npos)
       << none.err;
+}
+
+TEST(CliTest, DamagedOrSpecialDataFilesAreErrorsNotHangs) {
+  testing::TempDir data;
+  // NOVO.DAT cut inside Mateus 2; VELHO.DAT a FIFO nobody writes to.
+  const std::string novo = ReadFile(kData / "NOVO.DAT");
+  data.Write("NOVO.DAT", novo.substr(0, novo.find("Mateus 2") + 200));
+  ASSERT_EQ(mkfifo((data.path() / "VELHO.DAT").c_str(), 0600), 0);
+  const std::string folder = data.path().string();
+
+  const Result whole = RunCli({"ler", "--dados", folder, "Mt 1:1"});
+  EXPECT_EQ(whole.status, 0) << whole.err;
+  const Result cut = RunCli({"ler", "--dados", folder, "Mt 2:1"});
+  EXPECT_EQ(cut.status, 2);
+  EXPECT_EQ(cut.err,
+            "orvalia: Mateus 2 não pôde ser lido de " + folder + "/NOVO.DAT\n");
+  const Result fifo = RunCli({"buscar", "--velho", "--dados", folder, "Deus"},
+                             kData, "timeout 10");
+  EXPECT_EQ(fifo.status, 2);
+  EXPECT_EQ(fifo.err,
+            "orvalia: não foi possível ler " + folder + "/VELHO.DAT\n");
+  const Result listed =
+      RunCli({"buscar", "--novo", "--dados", folder, "-c", "Jesus"});
+  EXPECT_EQ(listed.status, 0) << listed.err;
 }
 
 TEST(CliTest, LoadsNoQtLibrary) {
