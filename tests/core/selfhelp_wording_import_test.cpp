@@ -14,7 +14,7 @@ namespace {
 constexpr CanonicalBook kJames = {"james", "Tiago", Testament::kNew, 217};
 
 Book JamesWith(int chapters, int verses) {
-  Book book{&kJames, {}};
+  Book book{&kJames, "", {}};
   for (int c = 1; c <= chapters; ++c) {
     std::vector<std::string> chapter;
     for (int v = 1; v <= verses; ++v) {

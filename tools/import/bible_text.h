@@ -12,7 +12,9 @@ namespace orvalia {
 
 struct Book {
   const CanonicalBook* canon;
-  // chapters[c][v] is verse v + 1 of chapter c + 1, converted to Latin-1.
+  std::string file;  // where it was read, for messages
+  // chapters[c][v] is verse v + 1 of chapter c + 1, converted to Latin-1;
+  // an empty verse is one the source does not have.
   std::vector<std::vector<std::string>> chapters;
 };
 

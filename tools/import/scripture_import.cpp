@@ -16,87 +16,17 @@
 #include "scripture/chapter_text.h"
 #include "scripture/latin1.h"
 #include "tools/import/generated_source.h"
+#include "tools/import/import_error.h"
+#include "tools/import/testament_builder.h"
+#include "tools/import/verse_text.h"
 
 namespace orvalia {
 namespace {
-
-// Thrown inside the import and turned into the one-line error of the result.
-struct ImportError {
-  std::string message;
-};
 
 std::string Where(const CanonicalBook& book, int chapter, int verse) {
   std::string where = Utf8FromLatin1(book.caption_name) + ' ' +
                       std::to_string(chapter) + ':' + std::to_string(verse);
   return where;
-}
-
-// Decodes one UTF-8 character at text[i], advancing i; nullopt when the bytes
-// are not UTF-8.
-std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& i) {
-  const unsigned char lead = static_cast<unsigned char>(text[i]);
-  if (lead >= 0x80 && lead < 0xC0) return std::nullopt;
-  const std::size_t extra = lead < 0x80    ? 0
-                            : lead >= 0xF0 ? 3
-                            : lead >= 0xE0 ? 2
-                                           : 1;
-  if (i + extra >= text.size()) return std::nullopt;
-  char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (std::size_t k = 1; k <= extra; ++k) {
-    const unsigned char c = static_cast<unsigned char>(text[i + k]);
-    if ((c & 0xC0) != 0x80) return std::nullopt;
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  i += extra + 1;
-  return cp;
-}
-
-// One verse as the data files hold it: Latin-1 on one line, no-break spaces
-// and line breaks as spaces, runs of spaces collapsed, none at either end,
-// typographic quotes and the en dash as their ASCII forms.
-std::string ConvertVerse(std::string_view utf8, const std::string& where) {
-  std::string out;
-  out.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    std::optional<char32_t> cp = NextCodePoint(utf8, i);
-    if (!cp) throw ImportError{where + ": text is not valid UTF-8"};
-    char c;
-    switch (*cp) {
-      case U'\u00A0':
-      case U'\n':
-      case U'\r':
-      case U'\t':
-        c = ' ';
-        break;
-      case U'\u201C':
-      case U'\u201D':
-        c = '"';
-        break;
-      case U'\u2018':
-      case U'\u2019':
-        c = '\'';
-        break;
-      case U'\u2013':
-        c = '-';
-        break;
-      default:
-        // Other control characters would end a text early (zero) or a search
-        // scan (Ctrl-Z), so they are refused like any unmapped character.
-        if (*cp > 0xFF || *cp < 0x20 || *cp == 0x7F) {
-          char code[16];
-          std::snprintf(code, sizeof code, "U+%04X",
-                        static_cast<unsigned>(*cp));
-          throw ImportError{where + ": character " + code +
-                            " has no Latin-1 form"};
-        }
-        c = static_cast<char>(*cp);
-    }
-    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-    out += c;
-  }
-  if (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
 }
 
 std::string DisplayPath(const std::filesystem::path& path) {
@@ -180,7 +110,7 @@ Book LoadBook(const std::filesystem::path& source_dir,
   if (!json.is_array() || json.empty()) {
     throw ImportError{file + ": expected an array of chapters"};
   }
-  Book book{&canon, {}};
+  Book book{&canon, file, {}};
   for (std::size_t c = 0; c < json.size(); ++c) {
     const nlohmann::json& chapter = json[c];
     if (!chapter.is_array() || chapter.empty()) {
@@ -207,89 +137,6 @@ Book LoadBook(const std::filesystem::path& source_dir,
     book.chapters.push_back(std::move(verses));
   }
   return book;
-}
-
-// A testament's two files and its table, built in memory.
-struct TestamentOutput {
-  std::string text;      // the .DAT file
-  std::string captions;  // the .IDX file
-  std::vector<std::uint32_t> table;
-  std::uint32_t position_limit = 0;
-};
-
-// The search's position limit: `distance` into the last chapter, which
-// starts at `last_start` and runs to the end of `text`. A last chapter
-// shorter than that would put the limit past the end of the file, where it
-// could never stop a scan; the start of the chapter's last line is taken
-// then, the nearest point to the end that still lies inside it.
-std::uint32_t PositionLimit(const std::string& text, std::uint32_t last_start,
-                            std::uint32_t distance) {
-  if (last_start + distance < text.size()) return last_start + distance;
-  if (text.size() < 4) return last_start;
-  // Every line ends in CR LF: the last line starts after the one before.
-  const std::size_t before_last_end = text.rfind("\r\n", text.size() - 3);
-  if (before_last_end == std::string::npos || before_last_end < last_start) {
-    return last_start;
-  }
-  return static_cast<std::uint32_t>(before_last_end + 2);
-}
-
-TestamentOutput BuildTestament(const std::vector<Book>& books, Testament t,
-                               const std::filesystem::path& source_dir) {
-  TestamentOutput out;
-  for (const Book& book : books) {
-    if (book.canon->testament != t) continue;
-    if (static_cast<int>(out.table.size()) != book.canon->first_chapter) {
-      throw ImportError{
-          DisplayPath(source_dir / "books" / book.canon->source_name) +
-          ".json: the book starts at chapter " +
-          std::to_string(out.table.size()) + " of its testament, expected " +
-          std::to_string(book.canon->first_chapter)};
-    }
-    for (std::size_t c = 0; c < book.chapters.size(); ++c) {
-      const std::string caption =
-          std::string(book.canon->caption_name) + ' ' + std::to_string(c + 1);
-      const std::string where =
-          DisplayPath(source_dir / "books" / book.canon->source_name) +
-          ".json: " + Utf8FromLatin1(caption);
-      if (caption.size() > kMaxCaptionLength) {
-        throw ImportError{where + ": caption longer than " +
-                          std::to_string(kMaxCaptionLength) + " characters"};
-      }
-      std::string chapter = caption + "\r\n";
-      for (std::size_t v = 0; v < book.chapters[c].size(); ++v) {
-        chapter += std::to_string(v + 1) + ' ' + book.chapters[c][v] + "\r\n";
-      }
-      if (chapter.size() + 1 > kChapterTextBufferSize) {
-        throw ImportError{where + ": chapter of " +
-                          std::to_string(chapter.size()) +
-                          " bytes does not fit the " +
-                          std::to_string(kChapterTextBufferSize) +
-                          "-byte chapter buffer with its terminating zero"};
-      }
-      out.table.push_back(static_cast<std::uint32_t>(out.text.size()));
-      out.text += chapter;
-      out.captions += caption + "\r\n";
-    }
-  }
-  if (out.table.empty()) return out;
-  const std::uint32_t last_start = out.table.back();
-  const std::uint32_t last_length =
-      static_cast<std::uint32_t>(out.text.size()) - last_start;
-  const bool old = t == Testament::kOld;
-  const std::uint32_t gap = old ? kOldSentinelGap : kNewSentinelGap;
-  if (last_length > gap) {
-    throw ImportError{std::string(old ? "Old" : "New") +
-                      " Testament: the last chapter has " +
-                      std::to_string(last_length) +
-                      " bytes, more than the end sentinel allows (" +
-                      std::to_string(gap) + ")"};
-  }
-  out.table.push_back(last_start + gap);
-  out.position_limit = PositionLimit(
-      out.text, last_start,
-      old ? kOldPositionLimitDistance : kNewPositionLimitDistance);
-  return out;
 }
 
 // Writes every file under a temporary name first and renames them only when
@@ -334,16 +181,10 @@ ImportResult Run(const ImportOptions& options) {
     throw ImportError{DisplayPath(options.source_dir / "books") +
                       ": no such folder (set ORVALIA_SCRIPTURE_SOURCE)"};
   }
-  std::vector<Book> books;
-  Corrections corrections(options.corrections);
-  for (const CanonicalBook& canon : options.books) {
-    books.push_back(LoadBook(options.source_dir, canon, corrections));
-  }
-  corrections.CheckAllUsed();
-  const TestamentOutput old_out =
-      BuildTestament(books, Testament::kOld, options.source_dir);
-  const TestamentOutput new_out =
-      BuildTestament(books, Testament::kNew, options.source_dir);
+  std::vector<Book> books =
+      LoadJsonBooks(options.source_dir, options.books, options.corrections);
+  const TestamentOutput old_out = BuildTestament(books, Testament::kOld);
+  const TestamentOutput new_out = BuildTestament(books, Testament::kNew);
 
   const int old_count = static_cast<int>(old_out.table.size()) - 1;
   const int new_count = static_cast<int>(new_out.table.size()) - 1;
@@ -379,6 +220,27 @@ ImportResult Run(const ImportOptions& options) {
 }
 
 }  // namespace
+
+std::vector<Book> LoadJsonBooks(const std::filesystem::path& source_dir,
+                                std::span<const CanonicalBook> canon,
+                                std::span<const TextCorrection> corrections) {
+  std::vector<Book> books;
+  Corrections pending(corrections);
+  for (const CanonicalBook& book : canon) {
+    books.push_back(LoadBook(source_dir, book, pending));
+  }
+  pending.CheckAllUsed();
+  return books;
+}
+
+std::string ReadJsonAttribution(const std::filesystem::path& source_dir) {
+  const nlohmann::json json = ReadJson(source_dir / "metadata.json");
+  if (json.is_object() && json.contains("attribution") &&
+      json["attribution"].is_string()) {
+    return json["attribution"].get<std::string>();
+  }
+  return {};
+}
 
 ImportResult ImportScripture(const ImportOptions& options) {
   try {

@@ -7,19 +7,14 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "scripture/canonical_books.h"
+#include "tools/import/bible_text.h"
+#include "tools/import/testament_builder.h"
 #include "tools/import/text_corrections.h"
 
 namespace orvalia {
-
-// The end sentinel lies this far past the start of a testament's last
-// chapter; the search's position limit lies this far into it, or at the
-// start of its last line when the chapter is shorter.
-inline constexpr std::uint32_t kOldSentinelGap = 10000;
-inline constexpr std::uint32_t kNewSentinelGap = 10047;
-inline constexpr std::uint32_t kOldPositionLimitDistance = 905;
-inline constexpr std::uint32_t kNewPositionLimitDistance = 2694;
 
 struct ImportOptions {
   std::filesystem::path source_dir;        // holds books/<name>.json
@@ -36,6 +31,16 @@ struct ImportResult {
   bool ok = false;
   std::string error;  // one line naming the file, and book, chapter, verse
 };
+
+// The books of a source in the Bible JSON layout (books/<name>.json), in
+// Latin-1; throws an ImportError naming the file, book, chapter and verse.
+// Each correction must find its verse as it expects it.
+std::vector<Book> LoadJsonBooks(const std::filesystem::path& source_dir,
+                                std::span<const CanonicalBook> canon,
+                                std::span<const TextCorrection> corrections);
+
+// The "attribution" of its metadata.json; "" when it has none.
+std::string ReadJsonAttribution(const std::filesystem::path& source_dir);
 
 // All or nothing: on any error no output file is written or replaced.
 ImportResult ImportScripture(const ImportOptions& options);

@@ -1,0 +1,418 @@
+// The import of a whole Bible from OSIS, USFM and Zefania: fixtures of the
+// 66 books with the program's chapter counts and made-up wording, written
+// by the test in each format, with the traps real files hold (notes between
+// words, headings, Strong's numbers, books outside the canon), and every
+// refusal in each format.
+#include "tools/import/translation_import.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "scripture/canonical_books.h"
+#include "scripture/translation_description.h"
+#include "tests/support/temp_dir.h"
+#include "tools/import/book_codes.h"
+
+namespace orvalia {
+namespace {
+
+using testing::TempDir;
+
+// A verse as the writers render it: plain words, or the first verse with a
+// note between two words that touch it.
+struct FixtureVerse {
+  std::string text;
+  bool note_between_words = false;
+};
+
+struct FixtureBook {
+  int index;  // in the canon
+  std::vector<std::vector<FixtureVerse>> chapters;
+};
+
+int CanonChapters(int index) {
+  const auto books = GetCanonicalBooks();
+  const CanonicalBook& book = books[index];
+  const auto same = GetCanonicalBooks(book.testament);
+  const bool last = &book == &same.back();
+  return (last ? ChapterCount(book.testament) : (&book + 1)->first_chapter) -
+         book.first_chapter;
+}
+
+// Two verses a chapter: "Palavra <book> <chapter> <verse>", made up.
+std::vector<FixtureBook> Canon() {
+  std::vector<FixtureBook> books;
+  for (int b = 0; b < kCanonicalBookCount; ++b) {
+    FixtureBook book{b, {}};
+    for (int c = 1; c <= CanonChapters(b); ++c) {
+      book.chapters.push_back(
+          {{"Palavra " + std::to_string(b) + " " + std::to_string(c) + " 1"},
+           {"Palavra \xE2\x80\x9C"
+            "dois\xE2\x80\x9D \xE2\x80\x94 fim"}});
+    }
+    books.push_back(std::move(book));
+  }
+  books[0].chapters[0][0] = {"", true};
+  return books;
+}
+
+constexpr int kMalachi = 38;
+
+std::string Osis(const std::vector<FixtureBook>& books) {
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<osis xmlns=\"http://www.bibletechnologies.net/2003/OSIS/namespace\">"
+      "<osisText osisIDWork=\"TST\"><header><work osisWork=\"TST\">"
+      "<title>B\xC3\xAD"
+      "blia de Teste</title><rights>Cr\xC3\xA9"
+      "dito "
+      "livre</rights></work></header>\n";
+  for (const FixtureBook& book : books) {
+    const std::string id = OsisBookId(book.index);
+    out += "<div type=\"book\" osisID=\"" + id + "\">\n";
+    for (std::size_t c = 0; c < book.chapters.size(); ++c) {
+      const std::string ch = id + "." + std::to_string(c + 1);
+      out += "<chapter osisID=\"" + ch +
+             "\"><title>Cabe\xC3\xA7"
+             "alho</title>\n";
+      for (std::size_t v = 0; v < book.chapters[c].size(); ++v) {
+        const FixtureVerse& verse = book.chapters[c][v];
+        out += "<verse osisID=\"" + ch + "." + std::to_string(v + 1) + "\">";
+        out += verse.note_between_words
+                   ? "<w lemma=\"strong:H1\">No</w> <w>princ\xC3\xADpio</w>, "
+                     "<w>Deus</w><note>Uma nota.</note><w>fez</w> "
+                     "<w>tudo</w>.<lb/>"
+                   : "<w lemma=\"strong:H2\">" + verse.text + "</w>";
+        out += "</verse>\n";
+      }
+      out += "</chapter>\n";
+    }
+    out += "</div>\n";
+  }
+  out +=
+      "<div type=\"book\" osisID=\"Tob\"><chapter osisID=\"Tob.1\">"
+      "<verse osisID=\"Tob.1.1\">Fora</verse></chapter></div>\n";
+  return out + "</osisText></osis>\n";
+}
+
+std::string Zefania(const std::vector<FixtureBook>& books) {
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+      "<XMLBIBLE biblename=\"Teste\"><INFORMATION><title>B\xC3\xAD"
+      "blia de "
+      "Teste</title><identifier>TST</identifier><rights>Cr\xC3\xA9"
+      "dito "
+      "livre</rights></INFORMATION>\n";
+  for (const FixtureBook& book : books) {
+    out += "<BIBLEBOOK bnumber=\"" + std::to_string(book.index + 1) + "\">\n";
+    for (std::size_t c = 0; c < book.chapters.size(); ++c) {
+      out += "<CHAPTER cnumber=\"" + std::to_string(c + 1) +
+             "\"><CAPTION>Cabe\xC3\xA7"
+             "alho</CAPTION>\n";
+      for (std::size_t v = 0; v < book.chapters[c].size(); ++v) {
+        const FixtureVerse& verse = book.chapters[c][v];
+        out += "<VERS vnumber=\"" + std::to_string(v + 1) + "\">";
+        out += verse.note_between_words
+                   ? "<gr str=\"1\">No</gr> princ\xC3\xADpio, <gr>Deus</gr>"
+                     "<NOTE>Uma nota.</NOTE><gr>fez</gr> tudo.<BR/>"
+                   : verse.text;
+        out += "</VERS>\n";
+      }
+      out += "</CHAPTER>\n";
+    }
+    out += "</BIBLEBOOK>\n";
+  }
+  out +=
+      "<BIBLEBOOK bnumber=\"67\" bname=\"Tobias\"><CHAPTER cnumber=\"1\">"
+      "<VERS vnumber=\"1\">Fora</VERS></CHAPTER></BIBLEBOOK>\n";
+  return out + "</XMLBIBLE>\n";
+}
+
+// One file a book, named as translators do.
+std::vector<std::pair<std::string, std::string>> Usfm(
+    const std::vector<FixtureBook>& books) {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const FixtureBook& book : books) {
+    const std::string code = UsfmBookCode(book.index);
+    std::string out = "\xEF\xBB\xBF\\id " + code +
+                      " Teste\n\\h Livro\n"
+                      "\\toc1 Livro\n\\mt1 Livro\n";
+    for (std::size_t c = 0; c < book.chapters.size(); ++c) {
+      out += "\\c " + std::to_string(c + 1) +
+             "\n\\s1 Cabe\xC3\xA7"
+             "alho\n\\p\n";
+      for (std::size_t v = 0; v < book.chapters[c].size(); ++v) {
+        const FixtureVerse& verse = book.chapters[c][v];
+        out += "\\v " + std::to_string(v + 1) + " ";
+        out += verse.note_between_words
+                   ? "\\w No|strong=\"H1\"\\w* princ\xC3\xADpio, \\w Deus\\w*"
+                     "\\f + \\fr 1.1 \\ft Uma nota.\\f*\\w fez\\w*\n\\q1 tudo."
+                   : verse.text;
+        out += "\n";
+      }
+    }
+    files.emplace_back(std::to_string(book.index + 10) + code + ".usfm", out);
+  }
+  files.emplace_back("70TOB.usfm", "\\id TOB\n\\c 1\n\\p\n\\v 1 Fora\n");
+  files.emplace_back("00FRT.usfm",
+                     "\\id FRT\n\\mt Pref\xC3\xA1"
+                     "cio\n");
+  return files;
+}
+
+struct Format {
+  const char* name;
+  SourceFormat format;
+  // Writes the source into the folder and gives the path to import.
+  std::function<std::filesystem::path(const TempDir&,
+                                      const std::vector<FixtureBook>&)>
+      write;
+  const char* skipped;  // how it names the book outside the canon
+};
+
+const Format kFormats[] = {
+    {"Osis", SourceFormat::kOsis,
+     [](const TempDir& dir, const std::vector<FixtureBook>& books) {
+       return dir.Write("biblia.osis.xml", Osis(books));
+     },
+     "Tob"},
+    {"Zefania", SourceFormat::kZefania,
+     [](const TempDir& dir, const std::vector<FixtureBook>& books) {
+       return dir.Write("biblia.xml", Zefania(books));
+     },
+     "Tobias"},
+    {"Usfm", SourceFormat::kUsfm,
+     [](const TempDir& dir, const std::vector<FixtureBook>& books) {
+       for (const auto& [name, text] : Usfm(books)) {
+         dir.Write("usfm/" + name, text);
+       }
+       return dir.path() / "usfm";
+     },
+     "TOB"},
+};
+
+void PrintTo(const Format& f, std::ostream* os) { *os << f.name; }
+
+class TranslationImportTest : public ::testing::TestWithParam<Format> {
+ protected:
+  TranslationImportResult Import(const std::vector<FixtureBook>& books) {
+    TranslationImportOptions options;
+    options.input = GetParam().write(source_, books);
+    options.folder = out_.path() / "TST";
+    return ImportTranslation(options);
+  }
+  std::string Read(const char* name) {
+    return out_.Read(std::string("TST/") + name);
+  }
+
+  TempDir source_;
+  TempDir out_;
+};
+
+TEST_P(TranslationImportTest, WritesTheCanonWithTheTextRulesAndItsHeader) {
+  const TranslationImportResult result = Import(Canon());
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.format, GetParam().format) << "found from the content";
+  EXPECT_EQ(result.skipped, std::vector<std::string>{GetParam().skipped});
+
+  const std::string old_text = Read("VELHO.DAT");
+  // The note between "Deus" and "fez" is gone and the two words stay apart;
+  // the heading and the Strong's numbers are not text; the line break inside
+  // the verse is a space.
+  const std::string old_start =
+      "G\xEAnesis 1\r\n1 No princ\xEDpio, Deus fez tudo.\r\n"
+      "2 Palavra \"dois\" - fim\r\n";
+  EXPECT_EQ(old_text.substr(0, old_start.size()), old_start);
+  const std::string new_text = Read("NOVO.DAT");
+  const std::string new_start =
+      "Mateus 1\r\n1 Palavra 39 1 1\r\n2 Palavra \"dois\" - fim\r\n";
+  EXPECT_EQ(new_text.substr(0, new_start.size()), new_start);
+  const std::string old_captions = Read("VELHO.IDX");
+  EXPECT_EQ(std::count(old_captions.begin(), old_captions.end(), '\n'),
+            kOldChapterCount);
+  EXPECT_NE(old_captions.find("\r\nMalaquias 4\r\n"), std::string::npos);
+  const std::string new_captions = Read("NOVO.IDX");
+  EXPECT_EQ(std::count(new_captions.begin(), new_captions.end(), '\n'),
+            kNewChapterCount);
+  if (GetParam().format != SourceFormat::kUsfm) {
+    const auto description = ParseTranslationDescription(Read("TRADUCAO.TXT"));
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->name,
+              "B\xED"
+              "blia de Teste");
+    EXPECT_EQ(description->abbreviation, "TST");
+    EXPECT_EQ(description->credit,
+              "Cr\xE9"
+              "dito livre");
+  }
+}
+
+struct Refusal {
+  const char* name;
+  std::function<void(std::vector<FixtureBook>&)> change;
+  const char* expected;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
+const Refusal kRefusals[] = {
+    {"MissingBook", [](auto& books) { books.erase(books.begin() + kMalachi); },
+     "the book Malaquias is missing"},
+    {"OtherChapterCount",
+     [](auto& books) { books[kMalachi].chapters.pop_back(); },
+     "Malaquias has 3 chapters, the program needs 4"},
+    {"NotLatin1",
+     [](auto& books) {
+       books[kMalachi].chapters[1][0].text = "pre\xE2\x82\xAC";
+     },
+     "Malaquias 2:1: character U+20AC has no Latin-1 form"},
+    {"EmptyChapter", [](auto& books) { books[kMalachi].chapters[1].clear(); },
+     "Malaquias 2: empty chapter"},
+};
+
+class TranslationRefusalTest
+    : public ::testing::TestWithParam<std::tuple<Format, Refusal>> {};
+
+// Whatever is wrong, one line names it and an existing folder stays whole.
+void ExpectRefused(const TranslationImportOptions& options,
+                   const std::string& expected, const TempDir& out) {
+  out.Write("TST/TRADUCAO.TXT", "anterior");
+  const TranslationImportResult result = ImportTranslation(options);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find(expected), std::string::npos) << result.error;
+  EXPECT_EQ(result.error.find('\n'), std::string::npos) << "one line";
+  EXPECT_EQ(out.Read("TST/TRADUCAO.TXT"), "anterior");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.path()),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "no temporary folder is left behind";
+}
+
+TEST_P(TranslationRefusalTest, StopsWithOneMessageAndWritesNothing) {
+  const auto& [format, refusal] = GetParam();
+  std::vector<FixtureBook> books = Canon();
+  refusal.change(books);
+  TempDir source;
+  TempDir out;
+  TranslationImportOptions options;
+  options.input = format.write(source, books);
+  options.folder = out.path() / "TST";
+  ExpectRefused(options, refusal.expected, out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, TranslationImportTest,
+                         ::testing::ValuesIn(kFormats), [](const auto& info) {
+                           return std::string(info.param.name);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Refusals, TranslationRefusalTest,
+                         ::testing::Combine(::testing::ValuesIn(kFormats),
+                                            ::testing::ValuesIn(kRefusals)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  std::get<1>(info.param).name;
+                         });
+
+// Malformed sources: each message names the file and the line.
+struct Malformed {
+  const char* name;
+  const char* file;
+  std::string contents;
+  std::optional<SourceFormat> format;
+  const char* expected;
+};
+
+void PrintTo(const Malformed& m, std::ostream* os) { *os << m.name; }
+
+class MalformedSourceTest : public ::testing::TestWithParam<Malformed> {};
+
+TEST_P(MalformedSourceTest, NamesFileAndLine) {
+  const Malformed& bad = GetParam();
+  TempDir source;
+  TempDir out;
+  TranslationImportOptions options;
+  options.input = source.Write(bad.file, bad.contents);
+  options.format = bad.format;
+  options.folder = out.path() / "TST";
+  ExpectRefused(options, std::string(bad.file) + ": " + bad.expected, out);
+}
+
+const std::string kOsisHead =
+    "<?xml version=\"1.0\"?>\n<osis><osisText>\n<div type=\"book\" "
+    "osisID=\"Gen\"><chapter osisID=\"Gen.1\">\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, MalformedSourceTest,
+    ::testing::Values(
+        Malformed{"TruncatedOsis", "a.xml",
+                  kOsisHead + "<verse osisID=\"Gen.1.1\">Um</verse>\n<verse",
+                  std::nullopt, "line 5: malformed XML"},
+        Malformed{"OsisVerseNumberOutOfRange", "a.xml",
+                  kOsisHead + "<verse osisID=\"Gen.1.99999\">Um</verse>",
+                  std::nullopt, "line 4: verse number out of range"},
+        Malformed{"NotOsis", "a.xml", "<?xml version=\"1.0\"?>\n<livro/>",
+                  SourceFormat::kOsis, "line 2: not an OSIS document"},
+        Malformed{"ZefaniaBadEntity", "z.xml",
+                  "<XMLBIBLE>\n<BIBLEBOOK bnumber=\"1\"><CHAPTER cnumber=\"1\">"
+                  "\n<VERS vnumber=\"1\">a &nada; b</VERS>",
+                  std::nullopt, "line 3: malformed XML"},
+        Malformed{"ZefaniaChapterWithoutNumber", "z.xml",
+                  "<XMLBIBLE>\n<BIBLEBOOK bnumber=\"1\">\n<CHAPTER>",
+                  std::nullopt, "line 3: chapter number \"\" is missing"},
+        Malformed{"UsfmVerseNumber", "g.usfm",
+                  "\\id GEN\n\\c 1\n\\p\n\\v x Um\n", std::nullopt,
+                  "line 4: verse number \"x\" is missing or out of range"},
+        Malformed{"UsfmVerseBeforeChapter", "g.usfm", "\\id GEN\n\\v 1 Um\n",
+                  std::nullopt, "line 2: verse before the first \\c"},
+        Malformed{"UsfmWithoutId", "g.usfm", "\\c 1\n\\v 1 Um\n",
+                  SourceFormat::kUsfm, "line 1: a USFM book file begins"},
+        Malformed{"UnknownFormat", "x.txt", "texto qualquer", std::nullopt,
+                  "not an OSIS, USFM, Zefania or Bible JSON source"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TranslationFolderTest, RefusesToReplaceAFolderThatIsNotATranslation) {
+  TempDir source;
+  TempDir out;
+  out.Write("pessoal/carta.txt", "minha");
+  TranslationImportOptions options;
+  options.input = source.Write("b.xml", Zefania(Canon()));
+  options.folder = out.path() / "pessoal";
+  const TranslationImportResult result = ImportTranslation(options);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("not a translation folder"), std::string::npos);
+  EXPECT_EQ(out.Read("pessoal/carta.txt"), "minha");
+}
+
+TEST(TranslationFolderTest, ReplacesAnEarlierImportAndTakesGivenNames) {
+  TempDir source;
+  TempDir out;
+  out.Write("TST/TRADUCAO.TXT", "anterior");
+  out.Write("TST/VELHO.DAT", "anterior");
+  TranslationImportOptions options;
+  options.input = source.Write("b.xml", Zefania(Canon()));
+  options.folder = out.path() / "TST";
+  options.name =
+      "Minha B\xC3\xAD"
+      "blia";
+  options.abbreviation = "MB-1";
+  options.credit =
+      "Dom\xC3\xADnio p\xC3\xBA"
+      "blico";
+  const TranslationImportResult result = ImportTranslation(options);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(out.Read("TST/TRADUCAO.TXT"),
+            "nome=Minha B\xED"
+            "blia\r\nabreviatura=MB-1\r\n"
+            "credito=Dom\xEDnio p\xFA"
+            "blico\r\n");
+  EXPECT_EQ(out.Read("TST/VELHO.DAT").substr(0, 9), "G\xEAnesis 1");
+  options.abbreviation = "duas palavras";
+  EXPECT_NE(ImportTranslation(options).error.find("abbreviation"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvalia

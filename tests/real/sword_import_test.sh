@@ -1,0 +1,58 @@
+#!/bin/sh
+# Imports two Bibles nobody here wrote, exported from Debian's SWORD modules
+# with mod2osis: the World English Bible (Strong's numbers, notes between
+# words, deuterocanonical books, lists that cross verses, a glossary inside
+# its last verse) and the Reina-Valera 1909. Skipped (77) when the modules or
+# mod2osis are not installed; .ci/install-sword-modules installs them.
+# Their text stays in the build tree and is checked by digests only.
+set -eu
+build_dir=$1
+import=$2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+command -v mod2osis >/dev/null || { echo "mod2osis not installed"; exit 77; }
+for module in engWEB2015eb spaRV1909eb; do
+  [ -e "/usr/share/sword/mods.d/$module.conf" ] ||
+    { echo "SWORD module $module not installed"; exit 77; }
+done
+
+real="$build_dir/real"
+mkdir -p "$real"
+export_osis() {  # module -> OSIS file, exported once per build tree
+  [ -s "$real/$1.osis.xml" ] ||
+    { mod2osis "$1" >"$real/$1.osis.tmp" 2>/dev/null &&
+      mv "$real/$1.osis.tmp" "$real/$1.osis.xml"; }
+}
+digest() { tr -d '\r' | sha256sum | cut -c1-16; }
+
+for module in engWEB2015eb spaRV1909eb; do
+  export_osis "$module"
+  out=$("$import" "$real/$module.osis.xml" "$real/$module") ||
+    fail "$module: import refused"
+  for f in VELHO.DAT NOVO.DAT VELHO.IDX NOVO.IDX TRADUCAO.TXT; do
+    [ -s "$real/$module/$f" ] || fail "$module: no $f"
+  done
+  [ "$(wc -l <"$real/$module/VELHO.IDX")" -eq 929 ] || fail "$module: Old captions"
+  [ "$(wc -l <"$real/$module/NOVO.IDX")" -eq 260 ] || fail "$module: New captions"
+  grep -q "abreviatura=$module" "$real/$module/TRADUCAO.TXT" ||
+    fail "$module: abbreviation not taken from the header"
+  echo "$out"
+done
+
+web="$real/engWEB2015eb"
+# Genesis 1:1 with "God" and "created" apart although only a note lies
+# between them in the source.
+[ "$(sed -n 2p "$web/VELHO.DAT" | digest)" = 1d574c95afb5e7a0 ] ||
+  fail "WEB Genesis 1:1 is not as it reads"
+# Revelation 22:21 without the glossary that follows it in the export.
+[ "$(tail -n 1 "$web/NOVO.DAT" | digest)" = f2ebc992b3f23a9d ] ||
+  fail "WEB Revelation 22:21 holds more than the verse"
+[ "$(tail -n 1 "$real/spaRV1909eb/NOVO.DAT" | digest)" = cc3a5ad4355f3d93 ] ||
+  fail "RV1909 Revelation 22:21 is not as it reads"
+# The deuterocanonical books are skipped and listed.
+"$import" "$real/engWEB2015eb.osis.xml" "$web" | grep -q 'skipped: Tob, Jdt' ||
+  fail "WEB: skipped books not listed"
+# No markup, note or Strong's number reaches the text.
+if grep -q -e '<' -e 'strong:' "$web/VELHO.DAT" "$web/NOVO.DAT"; then
+  fail "WEB: markup in the text"
+fi
+echo "both modules imported"

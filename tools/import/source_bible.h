@@ -1,0 +1,59 @@
+// A Bible as a source format holds it, before the text rules: UTF-8 verses
+// by book, chapter and verse, the books outside the canon it skipped, and
+// what its header says about it.
+#ifndef ORVALIA_TOOLS_IMPORT_SOURCE_BIBLE_H_
+#define ORVALIA_TOOLS_IMPORT_SOURCE_BIBLE_H_
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scripture/canonical_books.h"
+
+namespace orvalia {
+
+// No book of any canon comes near these; larger numbers are refused as
+// malformed before anything is stored.
+inline constexpr int kMaxSourceChapter = 250;
+inline constexpr int kMaxSourceVerse = 250;
+
+// The number in `text` when it is a chapter or verse number from 1 to `max`
+// (digits, possibly followed by a letter or a range such as "4-5", which
+// count as the first verse), else 0.
+int ParseSourceNumber(std::string_view text, int max);
+
+struct SourceBook {
+  const CanonicalBook* canon = nullptr;
+  std::string file;  // where it was read, for messages
+  // chapters[c][v] is the text of verse v + 1 of chapter c + 1; a verse the
+  // source does not have stays empty.
+  std::vector<std::vector<std::string>> chapters;
+
+  // The verse's text, made room for; chapter and verse count from 1.
+  std::string& Verse(int chapter, int verse);
+};
+
+// What the source's header says, UTF-8; empty where it says nothing.
+struct TranslationInfo {
+  std::string name;
+  std::string abbreviation;
+  std::string credit;
+};
+
+struct SourceBible {
+  // Canon books only, as found; a deque, so a book stays where it is while
+  // the next ones are added.
+  std::deque<SourceBook> books;
+  std::vector<std::string> skipped;  // other books, by the source's names
+  TranslationInfo info;
+
+  // The book's entry, made on first use.
+  SourceBook& Book(const CanonicalBook& canon, const std::string& file);
+  // Notes a book outside the canon once.
+  void Skip(const std::string& name);
+};
+
+}  // namespace orvalia
+
+#endif  // ORVALIA_TOOLS_IMPORT_SOURCE_BIBLE_H_

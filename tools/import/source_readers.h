@@ -1,0 +1,25 @@
+// The source formats the import reads besides the Bíblia Livre's JSON: each
+// reader gives the Bible as the source holds it, or throws an ImportError
+// that names the file and the line.
+#ifndef ORVALIA_TOOLS_IMPORT_SOURCE_READERS_H_
+#define ORVALIA_TOOLS_IMPORT_SOURCE_READERS_H_
+
+#include <filesystem>
+
+#include "tools/import/source_bible.h"
+
+namespace orvalia {
+
+// An OSIS XML document, as SWORD's mod2osis writes it or any other.
+SourceBible ReadOsis(const std::filesystem::path& file);
+
+// A Zefania XML Bible.
+SourceBible ReadZefania(const std::filesystem::path& file);
+
+// USFM, one file a book: a folder of them, a zip archive of them, or one
+// file.
+SourceBible ReadUsfm(const std::filesystem::path& path);
+
+}  // namespace orvalia
+
+#endif  // ORVALIA_TOOLS_IMPORT_SOURCE_READERS_H_

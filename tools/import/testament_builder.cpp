@@ -1,0 +1,85 @@
+#include "tools/import/testament_builder.h"
+
+#include "scripture/chapter_list.h"
+#include "scripture/chapter_text.h"
+#include "scripture/latin1.h"
+#include "tools/import/import_error.h"
+
+namespace orvalia {
+namespace {
+
+// The search's position limit: `distance` into the last chapter, which
+// starts at `last_start` and runs to the end of `text`. A last chapter
+// shorter than that would put the limit past the end of the file, where it
+// could never stop a scan; the start of the chapter's last line is taken
+// then, the nearest point to the end that still lies inside it.
+std::uint32_t PositionLimit(const std::string& text, std::uint32_t last_start,
+                            std::uint32_t distance) {
+  if (last_start + distance < text.size()) return last_start + distance;
+  if (text.size() < 4) return last_start;
+  // Every line ends in CR LF: the last line starts after the one before.
+  const std::size_t before_last_end = text.rfind("\r\n", text.size() - 3);
+  if (before_last_end == std::string::npos || before_last_end < last_start) {
+    return last_start;
+  }
+  return static_cast<std::uint32_t>(before_last_end + 2);
+}
+
+}  // namespace
+
+TestamentOutput BuildTestament(const std::vector<Book>& books, Testament t) {
+  TestamentOutput out;
+  for (const Book& book : books) {
+    if (book.canon->testament != t) continue;
+    if (static_cast<int>(out.table.size()) != book.canon->first_chapter) {
+      throw ImportError{book.file + ": the book starts at chapter " +
+                        std::to_string(out.table.size()) +
+                        " of its testament, expected " +
+                        std::to_string(book.canon->first_chapter)};
+    }
+    for (std::size_t c = 0; c < book.chapters.size(); ++c) {
+      const std::string caption =
+          std::string(book.canon->caption_name) + ' ' + std::to_string(c + 1);
+      const std::string where = book.file + ": " + Utf8FromLatin1(caption);
+      if (caption.size() > kMaxCaptionLength) {
+        throw ImportError{where + ": caption longer than " +
+                          std::to_string(kMaxCaptionLength) + " characters"};
+      }
+      std::string chapter = caption + "\r\n";
+      for (std::size_t v = 0; v < book.chapters[c].size(); ++v) {
+        if (book.chapters[c][v].empty()) continue;  // not in the source
+        chapter += std::to_string(v + 1) + ' ' + book.chapters[c][v] + "\r\n";
+      }
+      if (chapter.size() + 1 > kChapterTextBufferSize) {
+        throw ImportError{where + ": chapter of " +
+                          std::to_string(chapter.size()) +
+                          " bytes does not fit the " +
+                          std::to_string(kChapterTextBufferSize) +
+                          "-byte chapter buffer with its terminating zero"};
+      }
+      out.table.push_back(static_cast<std::uint32_t>(out.text.size()));
+      out.text += chapter;
+      out.captions += caption + "\r\n";
+    }
+  }
+  if (out.table.empty()) return out;
+  const std::uint32_t last_start = out.table.back();
+  const std::uint32_t last_length =
+      static_cast<std::uint32_t>(out.text.size()) - last_start;
+  const bool old = t == Testament::kOld;
+  const std::uint32_t gap = old ? kOldSentinelGap : kNewSentinelGap;
+  if (last_length > gap) {
+    throw ImportError{std::string(old ? "Old" : "New") +
+                      " Testament: the last chapter has " +
+                      std::to_string(last_length) +
+                      " bytes, more than the end sentinel allows (" +
+                      std::to_string(gap) + ")"};
+  }
+  out.table.push_back(last_start + gap);
+  out.position_limit = PositionLimit(
+      out.text, last_start,
+      old ? kOldPositionLimitDistance : kNewPositionLimitDistance);
+  return out;
+}
+
+}  // namespace orvalia

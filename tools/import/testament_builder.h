@@ -1,0 +1,40 @@
+// Lays a testament's books out as the program's files: the text file with
+// one heading line per chapter and one line per verse, the caption file,
+// and the chapter table with its end sentinel and the search's position
+// limit.
+#ifndef ORVALIA_TOOLS_IMPORT_TESTAMENT_BUILDER_H_
+#define ORVALIA_TOOLS_IMPORT_TESTAMENT_BUILDER_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/import/bible_text.h"
+
+namespace orvalia {
+
+// The end sentinel lies this far past the start of a testament's last
+// chapter; the search's position limit lies this far into it, or at the
+// start of its last line when the chapter is shorter.
+inline constexpr std::uint32_t kOldSentinelGap = 10000;
+inline constexpr std::uint32_t kNewSentinelGap = 10047;
+inline constexpr std::uint32_t kOldPositionLimitDistance = 905;
+inline constexpr std::uint32_t kNewPositionLimitDistance = 2694;
+
+// A testament's two files and its table, built in memory.
+struct TestamentOutput {
+  std::string text;      // the .DAT file
+  std::string captions;  // the .IDX file
+  std::vector<std::uint32_t> table;
+  std::uint32_t position_limit = 0;
+};
+
+// The books of testament `t`, in canonical order and each at its first
+// chapter. Throws an ImportError naming the book's file and the chapter when
+// a caption is too long, a chapter does not fit the chapter buffer or the
+// last chapter passes the end sentinel.
+TestamentOutput BuildTestament(const std::vector<Book>& books, Testament t);
+
+}  // namespace orvalia
+
+#endif  // ORVALIA_TOOLS_IMPORT_TESTAMENT_BUILDER_H_
