@@ -6,6 +6,7 @@
 #include "tools/import/translation_import.h"
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <functional>
 #include <string>
@@ -190,6 +191,26 @@ const Format kFormats[] = {
          dir.Write("usfm/" + name, text);
        }
        return dir.path() / "usfm";
+     },
+     "TOB"},
+    {"UsfmZip", SourceFormat::kUsfm,
+     [](const TempDir& dir, const std::vector<FixtureBook>& books) {
+       const std::filesystem::path path = dir.path() / "biblia.zip";
+       int error = 0;
+       zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, &error);
+       const auto files = Usfm(books);
+       for (const auto& [name, text] : files) {
+         zip_source_t* source =
+             zip_source_buffer(archive, text.data(), text.size(), 0);
+         zip_file_add(archive, ("livros/" + name).c_str(), source, 0);
+       }
+       zip_add_dir(archive, "livros/vazio");
+       const std::string readme = "Leia-me";
+       zip_file_add(archive, "LEIAME",
+                    zip_source_buffer(archive, readme.data(), readme.size(), 0),
+                    0);
+       zip_close(archive);  // reads the buffers, still alive here
+       return path;
      },
      "TOB"},
 };
