@@ -1,6 +1,8 @@
 #include "app/data_check.h"
 
+#include "scripture/scripture_tables.h"
 #include "scripture/testament.h"
+#include "selfhelp/composed_wording.h"
 
 namespace orvalia {
 
@@ -18,6 +20,19 @@ int ReportMissingTestaments(const std::filesystem::path& directory,
         << " Testamento aparecerão vazios\n";
   }
   return missing;
+}
+
+bool LoadScriptureData(const std::filesystem::path& directory,
+                       std::ostream& out) {
+  ScriptureTablesResult result = BuildScriptureTables(directory);
+  if (!result.ok) {
+    out << "orvalia: os arquivos de dados em " << directory.string()
+        << " não concordam e não serão usados: " << result.error << "\n";
+  }
+  UseComposedWording(result.ok ? ReadComposedWording(directory, result.tables)
+                               : ComposedWording{});
+  UseScriptureTables(std::move(result.tables));
+  return result.ok;
 }
 
 }  // namespace orvalia

@@ -14,6 +14,13 @@ namespace orvalia {
 int ReportMissingTestaments(const std::filesystem::path& directory,
                             std::ostream& out);
 
+// Builds the chapter tables and the composed texts' wording from the data
+// files in `directory` and makes the program use them. A folder whose files
+// do not agree is reported on `out` by name and not used: every text then
+// shows empty, as with no files at all. Returns whether it is used.
+bool LoadScriptureData(const std::filesystem::path& directory,
+                       std::ostream& out);
+
 }  // namespace orvalia
 
 #endif  // ORVALIA_APP_DATA_CHECK_H_

@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
   // data files are then named by their relative names, and found missing.
   std::error_code no_folder;
   const std::filesystem::path here = std::filesystem::current_path(no_folder);
-  orvalia::ReportMissingTestaments(here, std::cerr);
+  if (orvalia::ReportMissingTestaments(here, std::cerr) == 0) {
+    orvalia::LoadScriptureData(here, std::cerr);
+  }
   orvalia::platform::Application application(argc, argv);
   // What the window system left of the arguments: a reference to open.
   const orvalia::StartReference start = orvalia::ReadStartReference(argc, argv);

@@ -10,7 +10,8 @@ SearchConfig ProgramSearchConfig(std::filesystem::path directory) {
   for (Testament t : {Testament::kOld, Testament::kNew}) {
     SearchTestamentData& data =
         t == Testament::kOld ? config.old_testament : config.new_testament;
-    data.chapters = GetChapterTable(t);
+    const ChapterTable table = GetChapterTable(t);
+    data.chapters.assign(table.begin(), table.end());
     data.position_limit = GetPositionLimit(t);
   }
   return config;

@@ -5,14 +5,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "scripture/testament.h"
 
 namespace orvalia {
 
 struct SearchTestamentData {
-  // Chapter starts in the testament's text file plus the end sentinel.
-  ChapterTable chapters;
+  // Chapter starts in the testament's text file plus the end sentinel; a
+  // copy, so the engine keeps its tables while the program changes its own.
+  std::vector<std::uint32_t> chapters;
   // A hit whose line ends past this offset stops the scan; it lies inside
   // the last chapter.
   std::uint32_t position_limit = 0;
@@ -30,8 +32,8 @@ struct SearchConfig {
   }
 };
 
-// The program's configuration: the generated chapter tables and position
-// limits, with the files in `directory`.
+// The program's configuration: the chapter tables and position limits it
+// uses now, with the files in `directory`.
 SearchConfig ProgramSearchConfig(std::filesystem::path directory = {});
 
 }  // namespace orvalia

@@ -1,17 +1,34 @@
-// The wording of the composed texts' passages, compiled in from the Bible
-// text at build time by the import.
+// The wording of the composed texts' passages, read at start-up from the
+// verses of the translation the program reads.
 #ifndef ORVALIA_SELFHELP_COMPOSED_WORDING_H_
 #define ORVALIA_SELFHELP_COMPOSED_WORDING_H_
 
+#include <filesystem>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "content/composed_texts.h"
+#include "scripture/scripture_tables.h"
 
 namespace orvalia {
 
-// Line for line with GetComposedText(text): a passage's quoted verses, in
-// order, joined by single spaces (Latin-1, no line end); "" for a heading.
-// Empty for a number outside the composed texts.
+// For each composed text, line for line with GetComposedText(text): a
+// passage's quoted verses, in order, joined by single spaces (Latin-1, no
+// line end); "" for a heading or a passage whose verses the data lacks.
+using ComposedWording = std::vector<std::vector<std::string>>;
+
+// Reads every passage's verses from the testament files in `directory`
+// through `tables`: the verse lines ("<number> <text>") of the quoted
+// chapter.
+ComposedWording ReadComposedWording(const std::filesystem::path& directory,
+                                    const ScriptureTables& tables);
+
+// The wording GetComposedWording gives from now on.
+void UseComposedWording(ComposedWording wording);
+
+// Line for line with GetComposedText(text); empty for a number outside the
+// composed texts.
 std::span<const char* const> GetComposedWording(int text);
 
 }  // namespace orvalia

@@ -130,7 +130,7 @@ std::string GenerateSource(const GeneratedTables& tables,
       "#include <span>\n\n"
       "#include \"scripture/testament.h\"\n"
       "#include \"selfhelp/composed_wording.h\"\n\n"
-      "namespace orvalia {\nnamespace {\n\n";
+      "namespace orvalia::generated {\nnamespace {\n\n";
   AppendTable(out, "kOldChapterTable", tables.old_table);
   AppendTable(out, "kNewChapterTable", tables.new_table);
   out +=
@@ -154,7 +154,7 @@ std::string GenerateSource(const GeneratedTables& tables,
       "  if (text < 0 || text >= kComposedTextCount) return {};\n"
       "  return kComposedWording[text];\n"
       "}\n\n"
-      "}  // namespace orvalia\n";
+      "}  // namespace orvalia::generated\n";
   return out;
 }
 

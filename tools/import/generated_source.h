@@ -1,5 +1,7 @@
-// Writes the C++ source that carries the chapter tables and the wording of
-// the composed texts' passages into the program.
+// Writes a C++ source with the chapter tables and the composed texts'
+// wording as the import computes them from the Bible text, in namespace
+// orvalia::generated. The program builds its own from the data files at
+// start-up; the tests compile this one to check that both agree.
 #ifndef ORVALIA_TOOLS_IMPORT_GENERATED_SOURCE_H_
 #define ORVALIA_TOOLS_IMPORT_GENERATED_SOURCE_H_
 

@@ -6,27 +6,6 @@
 #include "tools/import/import_error.h"
 
 namespace orvalia {
-namespace {
-
-// The search's position limit: `distance` into the last chapter, which
-// starts at `last_start` and runs to the end of `text`. A last chapter
-// shorter than that would put the limit past the end of the file, where it
-// could never stop a scan; the start of the chapter's last line is taken
-// then, the nearest point to the end that still lies inside it.
-std::uint32_t PositionLimit(const std::string& text, std::uint32_t last_start,
-                            std::uint32_t distance) {
-  if (last_start + distance < text.size()) return last_start + distance;
-  if (text.size() < 4) return last_start;
-  // Every line ends in CR LF: the last line starts after the one before.
-  const std::size_t before_last_end = text.rfind("\r\n", text.size() - 3);
-  if (before_last_end == std::string::npos || before_last_end < last_start) {
-    return last_start;
-  }
-  return static_cast<std::uint32_t>(before_last_end + 2);
-}
-
-}  // namespace
-
 TestamentOutput BuildTestament(const std::vector<Book>& books, Testament t) {
   TestamentOutput out;
   for (const Book& book : books) {
@@ -76,9 +55,8 @@ TestamentOutput BuildTestament(const std::vector<Book>& books, Testament t) {
                       std::to_string(gap) + ")"};
   }
   out.table.push_back(last_start + gap);
-  out.position_limit = PositionLimit(
-      out.text, last_start,
-      old ? kOldPositionLimitDistance : kNewPositionLimitDistance);
+  out.position_limit = PositionLimitFor(
+      t, last_start, std::string_view(out.text).substr(last_start));
   return out;
 }
 

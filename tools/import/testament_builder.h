@@ -9,17 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "scripture/scripture_tables.h"
 #include "tools/import/bible_text.h"
 
 namespace orvalia {
-
-// The end sentinel lies this far past the start of a testament's last
-// chapter; the search's position limit lies this far into it, or at the
-// start of its last line when the chapter is shorter.
-inline constexpr std::uint32_t kOldSentinelGap = 10000;
-inline constexpr std::uint32_t kNewSentinelGap = 10047;
-inline constexpr std::uint32_t kOldPositionLimitDistance = 905;
-inline constexpr std::uint32_t kNewPositionLimitDistance = 2694;
 
 // A testament's two files and its table, built in memory.
 struct TestamentOutput {

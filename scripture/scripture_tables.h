@@ -1,0 +1,86 @@
+// The chapter tables and the search's position limits, built at start-up
+// from the data folder's caption and testament files: chapter i starts at
+// the line of the testament file that equals caption i, in order.
+#ifndef ORVALIA_SCRIPTURE_SCRIPTURE_TABLES_H_
+#define ORVALIA_SCRIPTURE_SCRIPTURE_TABLES_H_
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scripture/testament.h"
+
+namespace orvalia {
+
+// The end sentinel lies this far past the start of a testament's last
+// chapter; the search's position limit lies this far into it, or at the
+// start of its last line when the chapter is shorter.
+inline constexpr std::uint32_t kOldSentinelGap = 10000;
+inline constexpr std::uint32_t kNewSentinelGap = 10047;
+inline constexpr std::uint32_t kOldPositionLimitDistance = 905;
+inline constexpr std::uint32_t kNewPositionLimitDistance = 2694;
+
+// A testament file larger than this is no Bible and is not read.
+inline constexpr std::uintmax_t kMaxTestamentFileSize = 64u << 20;
+
+struct ScriptureTables {
+  // ChapterCount + 1 entries each, the end sentinel last.
+  std::vector<std::uint32_t> old_table;
+  std::vector<std::uint32_t> new_table;
+  std::uint32_t old_position_limit = 0;
+  std::uint32_t new_position_limit = 0;
+
+  ChapterTable Table(Testament t) const {
+    return t == Testament::kOld ? old_table : new_table;
+  }
+  std::uint32_t PositionLimit(Testament t) const {
+    return t == Testament::kOld ? old_position_limit : new_position_limit;
+  }
+};
+
+// Tables of zeros: every chapter reads as an empty text. What the program
+// uses when its data folder cannot be used.
+ScriptureTables EmptyScriptureTables();
+
+struct ScriptureTablesResult {
+  bool ok = false;
+  ScriptureTables tables;  // EmptyScriptureTables() when not ok
+  std::string error;       // UTF-8, names the file and the chapter
+};
+
+// Reads VELHO.IDX, VELHO.DAT, NOVO.IDX and NOVO.DAT in `directory`. Fails,
+// naming the file, when a caption file does not hold one caption a chapter,
+// a caption is not found in order, a chapter does not fit the chapter
+// buffer or the last one runs past its end sentinel.
+ScriptureTablesResult BuildScriptureTables(
+    const std::filesystem::path& directory);
+
+// The position limit of a testament whose last chapter starts at
+// `last_start` and holds `last_chapter` (to the end of the file): the
+// testament's distance into it. A last chapter shorter than that would put
+// the limit past the end of the file, where it could never stop a scan; the
+// start of the chapter's last line is taken then, the nearest point to the
+// end that still lies inside it. The import and the program share this rule.
+inline std::uint32_t PositionLimitFor(Testament t, std::uint32_t last_start,
+                                      std::string_view last_chapter) {
+  const std::uint32_t distance = t == Testament::kOld
+                                     ? kOldPositionLimitDistance
+                                     : kNewPositionLimitDistance;
+  if (distance < last_chapter.size()) return last_start + distance;
+  if (last_chapter.size() < 4) return last_start;
+  // Every line ends in CR LF: the last line starts after the one before.
+  const std::size_t before_last_end =
+      last_chapter.rfind("\r\n", last_chapter.size() - 3);
+  if (before_last_end == std::string_view::npos) return last_start;
+  return last_start + static_cast<std::uint32_t>(before_last_end + 2);
+}
+
+// The tables GetChapterTable and GetPositionLimit give from now on; the
+// program sets them at start-up and when the user chooses a translation.
+void UseScriptureTables(ScriptureTables tables);
+
+}  // namespace orvalia
+
+#endif  // ORVALIA_SCRIPTURE_SCRIPTURE_TABLES_H_

@@ -1,0 +1,98 @@
+#include "selfhelp/composed_wording.h"
+
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include "scripture/canonical_books.h"
+#include "scripture/chapter_text.h"
+
+namespace orvalia {
+namespace {
+
+// The wording and, beside it, the pointers GetComposedWording hands out.
+struct ActiveWording {
+  ComposedWording wording;
+  std::vector<std::vector<const char*>> lines;
+};
+
+ActiveWording& Active() {
+  static ActiveWording active;
+  return active;
+}
+
+const CanonicalBook* FindBook(const char* caption_name) {
+  for (const CanonicalBook& book : GetCanonicalBooks()) {
+    if (std::strcmp(book.caption_name, caption_name) == 0) return &book;
+  }
+  return nullptr;
+}
+
+// The text of verse `verse` in a chapter's text, or "" when it has none.
+// The first line is the chapter's heading, which may begin with a number
+// too ("1 João 2").
+std::string_view VerseIn(std::string_view chapter, int verse) {
+  const std::string prefix = std::to_string(verse) + ' ';
+  const std::size_t heading_end = chapter.find("\r\n");
+  if (heading_end == std::string_view::npos) return {};
+  chapter.remove_prefix(heading_end + 2);
+  while (!chapter.empty()) {
+    const std::size_t end = chapter.find("\r\n");
+    const std::string_view line = chapter.substr(0, end);
+    if (line.starts_with(prefix)) return line.substr(prefix.size());
+    if (end == std::string_view::npos) break;
+    chapter.remove_prefix(end + 2);
+  }
+  return {};
+}
+
+}  // namespace
+
+ComposedWording ReadComposedWording(const std::filesystem::path& directory,
+                                    const ScriptureTables& tables) {
+  TestamentFiles files;
+  files.Open(directory);
+  auto buffer = std::make_unique<ChapterTextBuffer>();
+  ComposedWording wording(kComposedTextCount);
+  for (int text = 0; text < kComposedTextCount; ++text) {
+    for (const ComposedLine& line : GetComposedText(text)) {
+      std::string joined;
+      const CanonicalBook* book = line.kind == ComposedLineKind::kPassage
+                                      ? FindBook(line.book)
+                                      : nullptr;
+      if (book != nullptr) {
+        ReadChapter(files, book->testament,
+                    book->first_chapter + line.chapter - 1,
+                    tables.Table(book->testament), *buffer);
+        const std::string_view chapter = BufferText(*buffer);
+        for (const int v : line.QuotedVerses()) {
+          const std::string_view verse = VerseIn(chapter, v);
+          if (verse.empty()) continue;
+          if (!joined.empty()) joined += ' ';
+          joined += verse;
+        }
+      }
+      wording[text].push_back(std::move(joined));
+    }
+  }
+  return wording;
+}
+
+void UseComposedWording(ComposedWording wording) {
+  ActiveWording& active = Active();
+  active.wording = std::move(wording);
+  active.lines.clear();
+  for (const auto& text : active.wording) {
+    std::vector<const char*> lines;
+    for (const std::string& line : text) lines.push_back(line.c_str());
+    active.lines.push_back(std::move(lines));
+  }
+}
+
+std::span<const char* const> GetComposedWording(int text) {
+  const ActiveWording& active = Active();
+  if (text < 0 || text >= static_cast<int>(active.lines.size())) return {};
+  return active.lines[text];
+}
+
+}  // namespace orvalia

@@ -1,0 +1,158 @@
+// The tables and the composed texts' wording the program builds from the
+// data files at start-up, checked against what the import computed from the
+// Bible text, and the data folders it refuses.
+#include "scripture/scripture_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "selfhelp/composed_wording.h"
+#include "tests/support/temp_dir.h"
+
+namespace orvalia {
+namespace generated {
+ChapterTable GetChapterTable(Testament t);
+std::uint32_t GetPositionLimit(Testament t);
+std::span<const char* const> GetComposedWording(int text);
+}  // namespace generated
+
+namespace {
+
+using testing::TempDir;
+
+const std::filesystem::path kDataDir = ORVALIA_DATA_DIR;
+
+TEST(ScriptureTablesTest, BuiltFromTheDataAsTheImportComputedThem) {
+  const ScriptureTablesResult result = BuildScriptureTables(kDataDir);
+  ASSERT_TRUE(result.ok) << result.error;
+  for (Testament t : {Testament::kOld, Testament::kNew}) {
+    const ChapterTable imported = generated::GetChapterTable(t);
+    const ChapterTable built = result.tables.Table(t);
+    EXPECT_TRUE(std::equal(built.begin(), built.end(), imported.begin(),
+                           imported.end()));
+    EXPECT_EQ(result.tables.PositionLimit(t), generated::GetPositionLimit(t));
+  }
+}
+
+TEST(ScriptureTablesTest, ComposedWordingReadFromTheVersesAsTheImportDidIt) {
+  const ScriptureTablesResult result = BuildScriptureTables(kDataDir);
+  ASSERT_TRUE(result.ok) << result.error;
+  const ComposedWording wording = ReadComposedWording(kDataDir, result.tables);
+  for (int text = 0; text < kComposedTextCount; ++text) {
+    const auto imported = generated::GetComposedWording(text);
+    ASSERT_EQ(wording[text].size(), imported.size());
+    for (std::size_t i = 0; i < imported.size(); ++i) {
+      EXPECT_EQ(wording[text][i], imported[i]) << text << ":" << i;
+    }
+  }
+}
+
+// A small data folder: two chapters a testament in the fixture's own words.
+class DataFolderTest : public ::testing::Test {
+ public:
+  void Write(const std::string& old_text, const std::string& old_captions) {
+    dir_.Write("VELHO.DAT", old_text);
+    dir_.Write("VELHO.IDX", old_captions);
+    std::string new_captions;
+    std::string new_text;
+    for (int i = 0; i < kNewChapterCount; ++i) {
+      const std::string caption = "Novo " + std::to_string(i + 1);
+      new_captions += caption + "\r\n";
+      new_text += caption + "\r\n1 Um.\r\n";
+    }
+    dir_.Write("NOVO.DAT", new_text);
+    dir_.Write("NOVO.IDX", new_captions);
+  }
+  static std::string OldCaptions() {
+    std::string captions;
+    for (int i = 0; i < kOldChapterCount; ++i) {
+      captions += "Velho " + std::to_string(i + 1) + "\r\n";
+    }
+    return captions;
+  }
+  // Without chapter `skip`'s caption line; chapter `long_chapter` too long
+  // for the chapter buffer.
+  static std::string OldText(int skip = -1,
+                             std::size_t long_chapter = kOldChapterCount) {
+    std::string text;
+    for (int i = 0; i < kOldChapterCount; ++i) {
+      if (i != skip) text += "Velho " + std::to_string(i + 1) + "\r\n";
+      text += "1 Velho 1\r\n";  // a verse line equal to a caption, ignored
+      if (static_cast<std::size_t>(i) == long_chapter) {
+        text += "2 " + std::string(14200, 'a') + "\r\n";
+      }
+    }
+    return text;
+  }
+
+ protected:
+  TempDir dir_;
+};
+
+TEST_F(DataFolderTest, ChapterStartsAtItsCaptionLineAndLimitsFollowTheData) {
+  Write(OldText(-1, kOldChapterCount), OldCaptions());
+  const ScriptureTablesResult result = BuildScriptureTables(dir_.path());
+  ASSERT_TRUE(result.ok) << result.error;
+  const ChapterTable old_table = result.tables.Table(Testament::kOld);
+  EXPECT_EQ(old_table[0], 0u);
+  EXPECT_EQ(old_table[1], std::string("Velho 1\r\n1 Velho 1\r\n").size());
+  const std::uint32_t last = old_table[kOldChapterCount - 1];
+  EXPECT_EQ(old_table[kOldChapterCount], last + kOldSentinelGap);
+  EXPECT_EQ(result.tables.PositionLimit(Testament::kOld),
+            last + kOldPositionLimitDistance);
+  EXPECT_EQ(result.tables.Table(Testament::kNew)[kNewChapterCount],
+            result.tables.Table(Testament::kNew)[kNewChapterCount - 1] +
+                kNewSentinelGap);
+}
+
+struct BadFolder {
+  const char* name;
+  std::string old_text;
+  std::string old_captions;
+  const char* expected;
+};
+
+void PrintTo(const BadFolder& b, std::ostream* os) { *os << b.name; }
+
+class BadDataFolderTest : public DataFolderTest,
+                          public ::testing::WithParamInterface<BadFolder> {};
+
+TEST_P(BadDataFolderTest, IsReportedByNameAndNotUsed) {
+  Write(GetParam().old_text, GetParam().old_captions);
+  const ScriptureTablesResult result = BuildScriptureTables(dir_.path());
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find(GetParam().expected), std::string::npos)
+      << result.error;
+  const ChapterTable table = result.tables.Table(Testament::kOld);
+  ASSERT_EQ(table.size(), kOldChapterCount + 1u);
+  EXPECT_TRUE(std::all_of(table.begin(), table.end(), [](std::uint32_t v) {
+    return v == 0;
+  })) << "nothing of a folder that does not agree is used";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, BadDataFolderTest,
+    ::testing::Values(
+        BadFolder{"CaptionNotFound", DataFolderTest::OldText(500),
+                  DataFolderTest::OldCaptions(),
+                  "VELHO.DAT: chapter 500 \"Velho 501\" not found in order"},
+        BadFolder{"FewerCaptions", DataFolderTest::OldText(),
+                  "Velho 1\r\nVelho 2\r\n",
+                  "VELHO.IDX: 2 captions, expected 929"},
+        BadFolder{"TextShorterThanItsTables", "Velho 1\r\n1 Um.\r\n",
+                  DataFolderTest::OldCaptions(),
+                  "VELHO.DAT: chapter 1 \"Velho 2\" not found in order"},
+        BadFolder{"ChapterTooLong", DataFolderTest::OldText(-1, 3),
+                  DataFolderTest::OldCaptions(),
+                  "VELHO.DAT: chapter 3 does not fit the chapter buffer"},
+        BadFolder{"LastChapterPastItsSentinel",
+                  DataFolderTest::OldText(-1, kOldChapterCount - 1),
+                  DataFolderTest::OldCaptions(),
+                  "the last chapter is longer than 10000 bytes"},
+        BadFolder{"NoText", "", DataFolderTest::OldCaptions(),
+                  "VELHO.DAT: chapter 0 \"Velho 1\" does not begin the file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orvalia
