@@ -8,6 +8,7 @@
 set -eu
 build_dir=$1
 import=$2
+core_tests=$3  # runs RealTranslationTest on each imported folder
 fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v mod2osis >/dev/null || { echo "mod2osis not installed"; exit 77; }
 for module in engWEB2015eb spaRV1909eb; do
@@ -55,4 +56,9 @@ web="$real/engWEB2015eb"
 if grep -q -e '<' -e 'strong:' "$web/VELHO.DAT" "$web/NOVO.DAT"; then
   fail "WEB: markup in the text"
 fi
-echo "both modules imported"
+for module in engWEB2015eb spaRV1909eb; do
+  ORVALIA_REAL_TRANSLATION="$real/$module" "$core_tests" \
+    --gtest_filter='RealTranslationTest.*' >"$real/$module.test.log" 2>&1 ||
+    { cat "$real/$module.test.log"; fail "$module: dialogs' core paths"; }
+done
+echo "both modules imported, read, searched and composed"
