@@ -6,18 +6,52 @@
 #include "app/data_check.h"
 #include "app/program_state.h"
 #include "app/shell.h"
+#include "app/splash_dialog.h"
 #include "app/start_reference.h"
 #include "platform/window.h"
 #include "scripture/latin1.h"
 
+namespace {
+
+// share/orvalia/traducoes of the prefix the program is installed in
+// (libexec/orvalia/orvalia), or nothing when it runs from elsewhere.
+std::filesystem::path InstalledTranslations() {
+  std::error_code error;
+  const std::filesystem::path exe =
+      std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const std::filesystem::path root =
+      exe.parent_path().parent_path().parent_path() / "share/orvalia/traducoes";
+  return std::filesystem::is_directory(root, error) ? root
+                                                    : std::filesystem::path();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  orvalia::TranslationState translation;
+  translation.places =
+      orvalia::DefaultTranslationPlaces(InstalledTranslations());
   // A working folder deleted under the program has no path any more; its
   // data files are then named by their relative names, and found missing.
   std::error_code no_folder;
+  translation.start = std::filesystem::current_path(no_folder);
+  translation.translations = orvalia::ProgramTranslations(translation);
+  // The translation chosen last, when it is still there; else the folder
+  // the program was started in, as always.
+  std::error_code error;
+  if (auto chosen =
+          orvalia::ReadChosenTranslation(translation.places.settings_file);
+      chosen && orvalia::ReadTranslation(*chosen)) {
+    std::filesystem::current_path(*chosen, error);
+  }
   const std::filesystem::path here = std::filesystem::current_path(no_folder);
+  translation.current = here;
   if (orvalia::ReportMissingTestaments(here, std::cerr) == 0) {
     orvalia::LoadScriptureData(here, std::cerr);
   }
+  orvalia::SetCreditedTranslation(orvalia::ReadTranslation(here));
+
   orvalia::platform::Application application(argc, argv);
   // What the window system left of the arguments: a reference to open.
   const orvalia::StartReference start = orvalia::ReadStartReference(argc, argv);
@@ -26,5 +60,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   orvalia::ProgramState state;
+  state.translation = std::move(translation);
   return orvalia::RunShell(application, state, start.open_at);
 }

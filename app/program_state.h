@@ -4,6 +4,7 @@
 #ifndef ORVALIA_APP_PROGRAM_STATE_H_
 #define ORVALIA_APP_PROGRAM_STATE_H_
 
+#include "app/translation_menu.h"
 #include "scripture/chapter_text.h"
 #include "search/search_config.h"
 #include "search/search_engine.h"
@@ -21,6 +22,10 @@ struct ProgramState {
   // The keyword search's terms, stream positions and hits: kept from one
   // opening of the search to the next so that a search can be continued.
   SearchEngine search_engine{ProgramSearchConfig()};
+  // The translations and the one the program reads, and the menu that
+  // lists them.
+  TranslationState translation;
+  MainMenu menu;
 };
 
 }  // namespace orvalia

@@ -7,8 +7,69 @@
 #include "resources/shell_resources.h"
 #include "scripture/latin1.h"
 #include "search/results_file.h"
+#include "tools/import/translation_import.h"
 
 namespace orvalia {
+
+namespace {
+
+// The menu after the list of translations or the current one changed.
+void RebuildMenu(platform::MainWindow& window, ProgramState& state) {
+  state.menu.Build(state.translation);
+  window.SetMenu(state.menu.Items());
+}
+
+}  // namespace
+
+void ChooseTranslation(platform::MainWindow& window, ProgramState& state,
+                       const Translation& translation) {
+  if (!EnterTranslation(translation.folder, state.translation,
+                        state.search_engine)) {
+    platform::ShowMessageBox(&window,
+                             "A pasta da tradução não pode ser aberta: "_latin1 +
+                                 Latin1FromUtf8(translation.folder.string()),
+                             "Tradução"_latin1);
+    return;
+  }
+  WriteChosenTranslation(state.translation.places.settings_file,
+                         translation.folder);
+  RebuildMenu(window, state);
+}
+
+void ImportTranslationFromMenu(platform::MainWindow& window,
+                               ProgramState& state) {
+  const std::optional<std::filesystem::path> file = platform::ChooseFileToOpen(
+      &window, "Importar tradução"_latin1);
+  if (!file) return;
+  TranslationImportOptions options;
+  options.input = *file;
+  std::string folder;
+  for (const char c : file->stem().string()) {
+    if (IsValidAbbreviation(std::string(1, c))) folder += c;
+  }
+  options.folder =
+      state.translation.places.user_root / (folder.empty() ? "biblia" : folder);
+  const TranslationImportResult result = ImportTranslation(options);
+  if (!result.ok) {
+    platform::ShowMessageBox(
+        &window,
+        "A tradução não foi importada.\n"_latin1 + Latin1FromUtf8(result.error),
+        "Importar tradução"_latin1);
+    return;
+  }
+  std::string report = "Tradução importada: "_latin1 + result.description.name +
+                       " (" + result.description.abbreviation + ").";
+  if (!result.skipped.empty()) {
+    report += "\nLivros fora do cânon, não importados:"_latin1;
+    for (const std::string& book : result.skipped) {
+      report += " " + Latin1FromUtf8(book);
+    }
+  }
+  platform::ShowMessageBox(&window, report, "Importar tradução"_latin1);
+  state.translation.translations =
+      ListTranslations(state.translation.places.roots);
+  RebuildMenu(window, state);
+}
 
 const char* MainWindowCaption() {
   return "Orvalia - Versão 2G - Distribuição Gratuita"_latin1;
@@ -28,6 +89,21 @@ void MainWindowProc(platform::MainWindow& window,
         window.Close();
         return;
       }
+      if (message.command == resources::kCmdImportTranslation) {
+        ImportTranslationFromMenu(window, state);
+        return;
+      }
+      if (message.command >= resources::kCmdFirstTranslation &&
+          message.command < resources::kCmdFirstTranslation +
+                                static_cast<int>(
+                                    state.translation.translations.size())) {
+        ChooseTranslation(
+            window, state,
+            state.translation
+                .translations[message.command -
+                              resources::kCmdFirstTranslation]);
+        return;
+      }
       for (const MenuDialog& dialog : MenuDialogs()) {
         if (dialog.command == message.command) {
           dialog.run(window, state);
@@ -41,8 +117,9 @@ void MainWindowProc(platform::MainWindow& window,
 int RunShell(platform::Application& application, ProgramState& state,
              const std::optional<Passage>& open_at) {
   const int screen_width = application.ScreenWidth();
+  state.menu.Build(state.translation);
   const platform::MainWindowTemplate main_window = {
-      MainWindowCaption(), resources::MainMenu(), &resources::GetProgramIcon()};
+      MainWindowCaption(), state.menu.Items(), &resources::GetProgramIcon()};
   platform::MainWindow& window = application.CreateMainWindow(
       main_window,
       [&state](platform::MainWindow& w, const platform::WindowMessage& m) {

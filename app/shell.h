@@ -20,6 +20,16 @@ void MainWindowProc(platform::MainWindow& window,
                     const platform::WindowMessage& message,
                     ProgramState& state);
 
+// "&Tradução": makes `translation` the data the program reads and remembers
+// the choice.
+void ChooseTranslation(platform::MainWindow& window, ProgramState& state,
+                       const Translation& translation);
+
+// "Importar tradução...": asks for a file, imports it into the user's
+// translations and reports the outcome or the import's message.
+void ImportTranslationFromMenu(platform::MainWindow& window,
+                               ProgramState& state);
+
 // Start-up to exit, in order: read the screen width, create the main window
 // maximised, show the splash dialog, open the reader at `open_at` when there
 // is one, run the message loop, delete a left-over "busca.dat" in the

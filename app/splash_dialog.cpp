@@ -10,6 +10,12 @@ namespace {
 
 using platform::MessageKind;
 
+// Set at start-up and when the user chooses a translation.
+std::optional<TranslationDescription>& Credited() {
+  static std::optional<TranslationDescription> credited;
+  return credited;
+}
+
 struct PictureSpot {
   int bitmap;
   int x, y, width, height;
@@ -27,6 +33,12 @@ bool PictureDialogProc(platform::Dialog& dialog,
   switch (message.kind) {
     case MessageKind::kInit:
       dialog.SetText(resources::kIdCreditLine, CreditLine());
+      if (Credited()) {
+        const TranslationDescription& d = *Credited();
+        dialog.SetText(resources::kIdAboutCredit,
+                       "Produzido por: Equipe Orvalia.\nTexto b\xED" "blico: " +
+                           (d.credit.empty() ? d.name : d.credit));
+      }
       return true;
     case MessageKind::kPaint:
       // Drawn afresh on every paint; nothing is kept.
@@ -47,8 +59,13 @@ bool PictureDialogProc(platform::Dialog& dialog,
 
 }  // namespace
 
-const char* CreditLine() {
+std::string CreditLine() {
+  if (Credited()) return "Texto b\xED" "blico: " + Credited()->name;
   return "Texto bíblico: Bíblia Livre (BLIVRE)"_latin1;
+}
+
+void SetCreditedTranslation(std::optional<TranslationDescription> credited) {
+  Credited() = std::move(credited);
 }
 
 const platform::DialogTemplate& SplashTemplateFor(int screen_width) {

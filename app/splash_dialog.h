@@ -3,13 +3,23 @@
 #ifndef ORVALIA_APP_SPLASH_DIALOG_H_
 #define ORVALIA_APP_SPLASH_DIALOG_H_
 
+#include <optional>
+#include <string>
+
 #include "app/program_state.h"
+#include "scripture/translation_description.h"
 #include "platform/dialog.h"
 
 namespace orvalia {
 
-// The credit line both dialogs show in control 1027.
-const char* CreditLine();
+// The credit line both dialogs show in control 1027: the translation the
+// program reads, by name.
+std::string CreditLine();
+
+// The translation the splash and the About box credit from now on, with its
+// own credit line; nullopt for the data the program was built with, the
+// Bíblia Livre, credited as the templates hold it.
+void SetCreditedTranslation(std::optional<TranslationDescription> credited);
 
 // Template 1024 on screens 1000 pixels wide or more, else template 640.
 const platform::DialogTemplate& SplashTemplateFor(int screen_width);

@@ -3,7 +3,7 @@
 //
 //   orvalia-search old|new exact|folded <term...>
 //
-// Run in a folder that holds NOVO.DAT and VELHO.DAT. The term is the
+// Run in a folder that holds the four data files. The term is the
 // remaining arguments joined by single spaces (UTF-8 here, Latin-1 inside).
 // Leaves busca.dat in the folder and prints
 //   started=<0|1> hits=<n> reached_end=<0|1>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "scripture/latin1.h"
+#include "scripture/scripture_tables.h"
 #include "search/search_config.h"
 #include "search/search_engine.h"
 
@@ -54,6 +55,14 @@ int Run(int argc, char** argv) {
   std::string term = argv[3];
   for (int i = 4; i < argc; ++i) term.append(" ").append(argv[i]);
 
+  // The chapter tables come from the data, as the program builds them.
+  ScriptureTablesResult tables = BuildScriptureTables(".");
+  if (!tables.ok) {
+    std::fputs(tables.error.c_str(), stderr);
+    std::fputs("\n", stderr);
+    return 1;
+  }
+  UseScriptureTables(std::move(tables.tables));
   SearchEngine engine(ProgramSearchConfig());
   engine.OpenSearchFiles();
   HeadingCollector collector;

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QTranslator>
@@ -87,6 +89,10 @@ class QtMainWindow : public QMainWindow, public MainWindow {
   void SendCommand(int command) override {
     proc_(*this, WindowMessage{WindowMessageKind::kCommand, command});
   }
+  void SetMenu(std::span<const MenuItemTemplate> menu) override {
+    menuBar()->clear();
+    AddItems(menuBar(), nullptr, menu);
+  }
   void Create() { proc_(*this, WindowMessage{WindowMessageKind::kCreate}); }
 
  protected:
@@ -122,6 +128,10 @@ class QtMainWindow : public QMainWindow, public MainWindow {
       }
       QAction* action =
           menu != nullptr ? menu->addAction(text) : bar->addAction(text);
+      if (item.checked) {
+        action->setCheckable(true);
+        action->setChecked(true);
+      }
       const int command = item.command;
       connect(action, &QAction::triggered, this, [this, bar, menu, command] {
         if (menu == nullptr) bar->DropHighlight();
@@ -182,6 +192,43 @@ int Application::RunMessageLoop() {
   loop_running = false;
   quit_posted = false;
   return exit_code;
+}
+
+namespace {
+
+QWidget* OwnerWidget(Window* owner) {
+  return owner == nullptr ? nullptr
+                          : static_cast<QWidget*>(owner->NativeHandle());
+}
+
+// Set by tests: the next file chooser answers this instead of asking.
+std::optional<std::optional<std::filesystem::path>> g_file_chooser_answer;
+
+}  // namespace
+
+void ShowMessageBox(Window* owner, std::string_view text,
+                    std::string_view caption) {
+  QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text),
+                  QMessageBox::Ok, OwnerWidget(owner));
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+std::optional<std::filesystem::path> ChooseFileToOpen(
+    Window* owner, std::string_view caption) {
+  if (g_file_chooser_answer) {
+    auto answer = std::move(*g_file_chooser_answer);
+    g_file_chooser_answer.reset();
+    return answer;
+  }
+  const QString file =
+      QFileDialog::getOpenFileName(OwnerWidget(owner), ToQString(caption));
+  if (file.isEmpty()) return std::nullopt;
+  return std::filesystem::path(file.toStdString());
+}
+
+void SetFileChooserAnswer(std::optional<std::filesystem::path> answer) {
+  g_file_chooser_answer = std::move(answer);
 }
 
 void PostQuitMessage(int exit_code) {

@@ -3,7 +3,11 @@
 #ifndef ORVALIA_PLATFORM_WINDOW_H_
 #define ORVALIA_PLATFORM_WINDOW_H_
 
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
 #include <memory>
 #include <span>
 
@@ -25,6 +29,7 @@ struct MenuItemTemplate {
   int command;
   const char* text;  // Latin-1; '&' marks the access key
   std::span<const MenuItemTemplate> popup;
+  bool checked = false;  // a command shown with a check mark
 };
 
 struct MainWindowTemplate {
@@ -56,6 +61,8 @@ class MainWindow : public Window {
   virtual void ShowMaximized() = 0;
   // Runs a menu command as if the user had chosen it.
   virtual void SendCommand(int command) = 0;
+  // Replaces the whole menu; the items must live until the next call.
+  virtual void SetMenu(std::span<const MenuItemTemplate> menu) = 0;
 };
 
 // The application: one per program. Construct it first.
@@ -85,6 +92,16 @@ class Application {
 
 // Ends the message loop with `exit_code` once control returns to it.
 void PostQuitMessage(int exit_code);
+
+// A modal message box over `owner` (text and caption Latin-1).
+void ShowMessageBox(Window* owner, std::string_view text,
+                    std::string_view caption);
+
+// The platform's file chooser over `owner`; nullopt when the user cancels.
+// Tests answer it with SetFileChooserAnswer instead.
+std::optional<std::filesystem::path> ChooseFileToOpen(
+    Window* owner, std::string_view caption);
+void SetFileChooserAnswer(std::optional<std::filesystem::path> answer);
 
 // Shows `cursor` over the whole program (nullptr: the arrow) and returns the
 // cursor shown before. The picture must live as long as it is shown.

@@ -55,7 +55,7 @@ constexpr ControlTemplate kAboutControls[] = {
      "custo e sem alterações. Cópias com o seu distribuidor local."_latin1,
      105, 4, 142, 53, p::kNoStyle},
     {-1, ControlKind::kBlackRect, "", 20, 122, 207, 3, p::kNoStyle},
-    {-1, ControlKind::kStatic,
+    {kIdAboutCredit, ControlKind::kStatic,
      "Produzido por: Equipe Orvalia.\nTexto bíblico: Bíblia Livre (BLIVRE), "
      "© Diego Santos, Mario Sérgio e Marco Teles; licença CC BY 3.0 Brasil."_latin1,
      106, 61, 139, 46, p::kNoStyle},

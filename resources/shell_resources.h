@@ -17,12 +17,19 @@ inline constexpr int kCmdSelfHelp = 106;
 inline constexpr int kCmdAbout = 107;
 inline constexpr int kCmdSearch = 108;
 inline constexpr int kCmdProphecies = 109;
+// The "&Tradução" pop-up: importing, and choosing translation i with
+// command kCmdFirstTranslation + i.
+inline constexpr int kCmdImportTranslation = 110;
+inline constexpr int kCmdFirstTranslation = 200;
 
 inline constexpr int kSplashWideTemplate = 1024;   // screens >= 1000 px
 inline constexpr int kSplashNarrowTemplate = 640;  // narrower screens
 
 // Controls of the splash and About dialogs.
 inline constexpr int kIdCreditLine = 1027;  // static, set at init
+// About: the producer and the Bible text's credit, set at init when the
+// translation has its own.
+inline constexpr int kIdAboutCredit = 1028;
 
 std::span<const platform::MenuItemTemplate> MainMenu();
 

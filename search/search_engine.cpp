@@ -41,6 +41,11 @@ void SearchEngine::CloseSearchFiles() {
   results_.Close();
 }
 
+void SearchEngine::SetConfig(SearchConfig config) {
+  config_ = std::move(config);
+  ClearResumeTerms();
+}
+
 void SearchEngine::ClearResumeTerms() {
   for (std::string& term : resume_terms_) term.clear();
 }

@@ -41,6 +41,9 @@ class SearchEngine {
   // When the search dialog is dismissed: closes both streams and the
   // latest search's busca.dat.
   void CloseSearchFiles();
+  // Searches another data folder's files with its tables from now on; no
+  // search continues from before.
+  void SetConfig(SearchConfig config);
   // Forgets the terms that continue a search, so that the next search of
   // either testament starts at the beginning of its file.
   void ClearResumeTerms();

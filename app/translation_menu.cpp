@@ -1,0 +1,70 @@
+#include "app/translation_menu.h"
+
+#include <iostream>
+
+#include "app/data_check.h"
+#include "app/splash_dialog.h"
+#include "resources/shell_resources.h"
+#include "scripture/latin1.h"
+#include "search/search_config.h"
+
+namespace orvalia {
+namespace {
+
+// A '&' in a name is shown, not taken for an access key.
+std::string MenuText(const std::string& name) {
+  std::string text;
+  for (const char c : name) {
+    if (c == '&') text += '&';
+    text += c;
+  }
+  return text;
+}
+
+bool SameFolder(const std::filesystem::path& a,
+                const std::filesystem::path& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error);
+}
+
+}  // namespace
+
+void MainMenu::Build(const TranslationState& state) {
+  names_.clear();
+  popup_.clear();
+  menu_.clear();
+  names_.reserve(state.translations.size());
+  for (const Translation& t : state.translations) {
+    names_.push_back(MenuText(t.description.name + " (" +
+                              t.description.abbreviation + ")"));
+  }
+  for (std::size_t i = 0; i < state.translations.size(); ++i) {
+    popup_.push_back({resources::kCmdFirstTranslation + static_cast<int>(i),
+                      names_[i].c_str(),
+                      {},
+                      SameFolder(state.translations[i].folder, state.current)});
+  }
+  if (!popup_.empty()) popup_.push_back({0, nullptr, {}});
+  popup_.push_back(
+      {resources::kCmdImportTranslation, "Importar tradução..."_latin1, {}});
+  const auto program_items = resources::MainMenu();
+  menu_.assign(program_items.begin(), program_items.end());
+  menu_.push_back({0, "&Tradução"_latin1, popup_});
+}
+
+bool EnterTranslation(const std::filesystem::path& folder,
+                      TranslationState& state, SearchEngine& search) {
+  std::error_code error;
+  const std::filesystem::path results = std::filesystem::current_path(error) /
+                                        "busca.dat";
+  std::filesystem::current_path(folder, error);
+  if (error) return false;
+  std::filesystem::remove(results, error);
+  LoadScriptureData(folder, std::cerr);
+  search.SetConfig(ProgramSearchConfig());
+  state.current = folder;
+  SetCreditedTranslation(ReadTranslation(folder));
+  return true;
+}
+
+}  // namespace orvalia
