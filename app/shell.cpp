@@ -25,10 +25,11 @@ void ChooseTranslation(platform::MainWindow& window, ProgramState& state,
                        const Translation& translation) {
   if (!EnterTranslation(translation.folder, state.translation,
                         state.search_engine)) {
-    platform::ShowMessageBox(&window,
-                             "A pasta da tradução não pode ser aberta: "_latin1 +
-                                 Latin1FromUtf8(translation.folder.string()),
-                             "Tradução"_latin1);
+    platform::ShowMessageBox(
+        &window,
+        "A pasta da tradução não pode ser aberta: "_latin1 +
+            Latin1FromUtf8(translation.folder.string()),
+        "Tradução"_latin1);
     return;
   }
   WriteChosenTranslation(state.translation.places.settings_file,
@@ -38,8 +39,8 @@ void ChooseTranslation(platform::MainWindow& window, ProgramState& state,
 
 void ImportTranslationFromMenu(platform::MainWindow& window,
                                ProgramState& state) {
-  const std::optional<std::filesystem::path> file = platform::ChooseFileToOpen(
-      &window, "Importar tradução"_latin1);
+  const std::optional<std::filesystem::path> file =
+      platform::ChooseFileToOpen(&window, "Importar tradução"_latin1);
   if (!file) return;
   TranslationImportOptions options;
   options.input = *file;
@@ -94,14 +95,13 @@ void MainWindowProc(platform::MainWindow& window,
         return;
       }
       if (message.command >= resources::kCmdFirstTranslation &&
-          message.command < resources::kCmdFirstTranslation +
-                                static_cast<int>(
-                                    state.translation.translations.size())) {
+          message.command <
+              resources::kCmdFirstTranslation +
+                  static_cast<int>(state.translation.translations.size())) {
         ChooseTranslation(
             window, state,
-            state.translation
-                .translations[message.command -
-                              resources::kCmdFirstTranslation]);
+            state.translation.translations[message.command -
+                                           resources::kCmdFirstTranslation]);
         return;
       }
       for (const MenuDialog& dialog : MenuDialogs()) {

@@ -36,7 +36,8 @@ bool PictureDialogProc(platform::Dialog& dialog,
       if (Credited()) {
         const TranslationDescription& d = *Credited();
         dialog.SetText(resources::kIdAboutCredit,
-                       "Produzido por: Equipe Orvalia.\nTexto b\xED" "blico: " +
+                       "Produzido por: Equipe Orvalia.\nTexto b\xED"
+                       "blico: " +
                            (d.credit.empty() ? d.name : d.credit));
       }
       return true;
@@ -60,7 +61,10 @@ bool PictureDialogProc(platform::Dialog& dialog,
 }  // namespace
 
 std::string CreditLine() {
-  if (Credited()) return "Texto b\xED" "blico: " + Credited()->name;
+  if (Credited())
+    return "Texto b\xED"
+           "blico: " +
+           Credited()->name;
   return "Texto bíblico: Bíblia Livre (BLIVRE)"_latin1;
 }
 

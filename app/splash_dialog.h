@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/program_state.h"
-#include "scripture/translation_description.h"
 #include "platform/dialog.h"
+#include "scripture/translation_description.h"
 
 namespace orvalia {
 

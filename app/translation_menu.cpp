@@ -35,8 +35,8 @@ void MainMenu::Build(const TranslationState& state) {
   menu_.clear();
   names_.reserve(state.translations.size());
   for (const Translation& t : state.translations) {
-    names_.push_back(MenuText(t.description.name + " (" +
-                              t.description.abbreviation + ")"));
+    names_.push_back(
+        MenuText(t.description.name + " (" + t.description.abbreviation + ")"));
   }
   for (std::size_t i = 0; i < state.translations.size(); ++i) {
     popup_.push_back({resources::kCmdFirstTranslation + static_cast<int>(i),
@@ -55,8 +55,8 @@ void MainMenu::Build(const TranslationState& state) {
 bool EnterTranslation(const std::filesystem::path& folder,
                       TranslationState& state, SearchEngine& search) {
   std::error_code error;
-  const std::filesystem::path results = std::filesystem::current_path(error) /
-                                        "busca.dat";
+  const std::filesystem::path results =
+      std::filesystem::current_path(error) / "busca.dat";
   std::filesystem::current_path(folder, error);
   if (error) return false;
   std::filesystem::remove(results, error);

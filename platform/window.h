@@ -5,11 +5,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
-#include <memory>
-#include <span>
 
 #include "platform/picture.h"
 
@@ -99,8 +99,8 @@ void ShowMessageBox(Window* owner, std::string_view text,
 
 // The platform's file chooser over `owner`; nullopt when the user cancels.
 // Tests answer it with SetFileChooserAnswer instead.
-std::optional<std::filesystem::path> ChooseFileToOpen(
-    Window* owner, std::string_view caption);
+std::optional<std::filesystem::path> ChooseFileToOpen(Window* owner,
+                                                      std::string_view caption);
 void SetFileChooserAnswer(std::optional<std::filesystem::path> answer);
 
 // Shows `cursor` over the whole program (nullptr: the arrow) and returns the

@@ -71,8 +71,7 @@ std::vector<Translation> ListTranslations(
   for (const std::filesystem::path& root : roots) {
     std::error_code error;
     std::vector<std::filesystem::path> folders;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(root, error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(root, error)) {
       if (entry.is_directory(error)) folders.push_back(entry.path());
     }
     std::sort(folders.begin(), folders.end());

@@ -1,0 +1,187 @@
+// The "&Tradução" pop-up: it lists the translation folders with the one read
+// checked, choosing one switches every text and is remembered, and
+// "Importar tradução..." imports the chosen file and reports the outcome.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <filesystem>
+#include <fstream>
+
+#include "app/data_check.h"
+#include "app/program_state.h"
+#include "app/shell.h"
+#include "app/splash_dialog.h"
+#include "scripture/canonical_books.h"
+#include "scripture/chapter_list.h"
+#include "scripture/chapter_text.h"
+#include "selfhelp/composed_wording.h"
+#include "tests/support/message_box_answerer.h"
+#include "tests/support/temp_dir.h"
+
+namespace orvalia {
+namespace {
+
+using testing::MessageBoxAnswerer;
+using testing::TempDir;
+
+const std::filesystem::path kDataDir = ORVALIA_DATA_DIR;
+
+// A translation folder with the real captions and made-up verses.
+void WriteFixtureTranslation(const std::filesystem::path& folder,
+                             const std::string& description) {
+  std::filesystem::create_directories(folder);
+  for (Testament t : {Testament::kOld, Testament::kNew}) {
+    std::filesystem::copy_file(kDataDir / CaptionFileName(t),
+                               folder / CaptionFileName(t));
+    std::string text;
+    for (const std::string& caption : LoadChapterList(t, kDataDir)) {
+      text += caption + "\r\n1 Palavra inventada.\r\n";
+    }
+    std::ofstream(folder / TextFileName(t), std::ios::binary) << text;
+  }
+  std::ofstream(folder / "TRADUCAO.TXT", std::ios::binary) << description;
+}
+
+// A Zefania file of the whole canon in made-up words.
+std::string FixtureZefania() {
+  std::string out =
+      "<XMLBIBLE><INFORMATION><title>Importada</title>"
+      "<identifier>IMP</identifier></INFORMATION>\n";
+  const auto books = GetCanonicalBooks();
+  for (std::size_t b = 0; b < books.size(); ++b) {
+    const bool last =
+        b + 1 == books.size() || books[b + 1].testament != books[b].testament;
+    const int chapters =
+        (last ? ChapterCount(books[b].testament) : books[b + 1].first_chapter) -
+        books[b].first_chapter;
+    out += "<BIBLEBOOK bnumber=\"" + std::to_string(b + 1) + "\">";
+    for (int c = 1; c <= chapters; ++c) {
+      out += "<CHAPTER cnumber=\"" + std::to_string(c) +
+             "\"><VERS vnumber=\"1\">Texto importado.</VERS></CHAPTER>";
+    }
+    out += "</BIBLEBOOK>\n";
+  }
+  return out + "</XMLBIBLE>\n";
+}
+
+class TranslationMenuTest : public ::testing::Test {
+ protected:
+  TranslationMenuTest() : previous_(std::filesystem::current_path()) {
+    WriteFixtureTranslation(root_.path() / "A",
+                            "nome=Primeira\r\nabreviatura=PRI\r\ncredito=\r\n");
+    WriteFixtureTranslation(
+        root_.path() / "B",
+        "nome=Segunda & outra\r\nabreviatura=SEG\r\ncredito=Livre.\r\n");
+    state_.translation.places.roots = {root_.path()};
+    state_.translation.places.user_root = root_.path();
+    state_.translation.places.settings_file = config_.path() / "traducao.conf";
+    state_.translation.translations =
+        ListTranslations(state_.translation.places.roots);
+    std::filesystem::current_path(root_.path() / "A");
+    state_.translation.current = root_.path() / "A";
+    state_.menu.Build(state_.translation);
+  }
+  ~TranslationMenuTest() override {
+    // Back to the real data for the other tests.
+    std::filesystem::current_path(previous_);
+    LoadScriptureData(kDataDir, std::cerr);
+    SetCreditedTranslation(std::nullopt);
+    platform::SetFileChooserAnswer(std::nullopt);
+  }
+
+  platform::MainWindow& CreateWindow(platform::Application& application) {
+    return application.CreateMainWindow(
+        {"Orvalia", state_.menu.Items(), nullptr},
+        [this](platform::MainWindow& w, const platform::WindowMessage& m) {
+          MainWindowProc(w, m, state_);
+        });
+  }
+
+  static QList<QAction*> TranslationItems(platform::MainWindow& window) {
+    auto* qt = static_cast<QMainWindow*>(window.NativeHandle());
+    const QList<QAction*> bar = qt->menuBar()->actions();
+    EXPECT_EQ(bar.size(), 7);
+    EXPECT_EQ(bar.back()->text(), QString::fromUtf8("&Tradução"));
+    return bar.back()->menu()->actions();
+  }
+
+  std::filesystem::path previous_;
+  TempDir root_;
+  TempDir config_;
+  ProgramState state_;
+};
+
+TEST_F(TranslationMenuTest, ListsTheFoldersAndChoosingOneSwitchesEveryText) {
+  int argc = 0;
+  platform::Application application(argc, nullptr);
+  platform::MainWindow& window = CreateWindow(application);
+
+  QList<QAction*> items = TranslationItems(window);
+  ASSERT_EQ(items.size(), 4);
+  EXPECT_EQ(items[0]->text(), "Primeira (PRI)");
+  EXPECT_TRUE(items[0]->isChecked());
+  EXPECT_EQ(items[1]->text(), "Segunda && outra (SEG)") << "'&' shown";
+  EXPECT_FALSE(items[1]->isChecked());
+  EXPECT_TRUE(items[2]->isSeparator());
+  EXPECT_EQ(items[3]->text(), QString::fromUtf8("Importar tradução..."));
+
+  items[1]->trigger();
+
+  EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(),
+                                          root_.path() / "B"));
+  items = TranslationItems(window);
+  EXPECT_FALSE(items[0]->isChecked());
+  EXPECT_TRUE(items[1]->isChecked());
+  EXPECT_EQ(ReadChosenTranslation(state_.translation.places.settings_file),
+            root_.path() / "B");
+  TestamentFiles files;
+  files.Open();
+  auto buffer = std::make_unique<ChapterTextBuffer>();
+  ReadChapter(files, Testament::kNew, kNewChapterCount - 1, *buffer);
+  EXPECT_EQ(std::string(BufferText(*buffer)),
+            "Apocalipse 22\r\n1 Palavra inventada.\r\n");
+  EXPECT_EQ(CreditLine(),
+            "Texto b\xED"
+            "blico: Segunda & outra");
+  EXPECT_EQ(std::string(GetComposedWording(kInvitationText)[0]), "")
+      << "Matthew 11:28 is not in the fixture";
+  window.Close();
+}
+
+TEST_F(TranslationMenuTest, ImportReportsTheOutcomeAndListsTheNewOne) {
+  int argc = 0;
+  platform::Application application(argc, nullptr);
+  platform::MainWindow& window = CreateWindow(application);
+  MessageBoxAnswerer answerer;
+
+  TempDir source;
+  platform::SetFileChooserAnswer(source.Write("ruim.xml", "<XMLBIBLE>"));
+  TranslationItems(window).back()->trigger();
+  ASSERT_EQ(answerer.boxes().size(), 1u);
+  const std::string& refusal = answerer.boxes()[0].text;
+  EXPECT_TRUE(refusal.starts_with("A tradu\xE7\xE3o n\xE3o foi importada.\n"))
+      << refusal;
+  EXPECT_NE(refusal.find("ruim.xml: line 1: malformed XML"), std::string::npos)
+      << refusal;
+
+  platform::SetFileChooserAnswer(source.Write("nova.xml", FixtureZefania()));
+  TranslationItems(window).back()->trigger();
+  ASSERT_EQ(answerer.boxes().size(), 2u);
+  EXPECT_EQ(answerer.boxes()[1].text,
+            "Tradu\xE7\xE3o importada: Importada (IMP).");
+  const QList<QAction*> items = TranslationItems(window);
+  ASSERT_EQ(items.size(), 5);
+  EXPECT_EQ(items[2]->text(), "Importada (IMP)");
+  EXPECT_TRUE(std::filesystem::exists(root_.path() / "nova/TRADUCAO.TXT"));
+
+  platform::SetFileChooserAnswer(std::nullopt);  // the user cancels
+  TranslationItems(window).back()->trigger();
+  EXPECT_EQ(answerer.boxes().size(), 2u);
+  window.Close();
+}
+
+}  // namespace
+}  // namespace orvalia
