@@ -67,8 +67,7 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
     }
   }
   platform::ShowMessageBox(&window, report, "Importar tradução"_latin1);
-  state.translation.translations =
-      ListTranslations(state.translation.places.roots);
+  state.translation.translations = ProgramTranslations(state.translation);
   RebuildMenu(window, state);
 }
 

@@ -6,6 +6,7 @@
 #include "app/splash_dialog.h"
 #include "resources/shell_resources.h"
 #include "scripture/latin1.h"
+#include "scripture/testament.h"
 #include "search/search_config.h"
 
 namespace orvalia {
@@ -28,6 +29,27 @@ bool SameFolder(const std::filesystem::path& a,
 }
 
 }  // namespace
+
+std::vector<Translation> ProgramTranslations(const TranslationState& state) {
+  std::vector<Translation> list;
+  std::error_code error;
+  const bool start_has_data =
+      std::filesystem::is_regular_file(
+          state.start / TextFileName(Testament::kOld), error) &&
+      std::filesystem::is_regular_file(
+          state.start / TextFileName(Testament::kNew), error);
+  if (start_has_data) {
+    TranslationDescription built_in{"Bíblia Livre"_latin1, "BLIVRE", ""};
+    list.push_back(
+        {state.start, ReadTranslation(state.start).value_or(built_in)});
+  }
+  for (Translation& t : ListTranslations(state.places.roots)) {
+    if (!start_has_data || !SameFolder(t.folder, state.start)) {
+      list.push_back(std::move(t));
+    }
+  }
+  return list;
+}
 
 void MainMenu::Build(const TranslationState& state) {
   names_.clear();

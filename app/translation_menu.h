@@ -16,9 +16,16 @@ namespace orvalia {
 // The translations, where they are, and which one the program reads.
 struct TranslationState {
   TranslationPlaces places;
+  // The folder the program was started in: its own data, listed first.
+  std::filesystem::path start;
   std::vector<Translation> translations;
   std::filesystem::path current;  // the working folder the data comes from
 };
+
+// The translations the menu lists: the start folder first when it holds the
+// data files (described by its TRADUCAO.TXT, else as the Bíblia Livre the
+// program is built with), then those under the places' roots.
+std::vector<Translation> ProgramTranslations(const TranslationState& state);
 
 // The whole main menu: the program's items, then "&Tradução". Holds the
 // texts its items point to.

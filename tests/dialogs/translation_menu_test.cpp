@@ -78,8 +78,8 @@ class TranslationMenuTest : public ::testing::Test {
     state_.translation.places.roots = {root_.path()};
     state_.translation.places.user_root = root_.path();
     state_.translation.places.settings_file = config_.path() / "traducao.conf";
-    state_.translation.translations =
-        ListTranslations(state_.translation.places.roots);
+    state_.translation.start = kDataDir;
+    state_.translation.translations = ProgramTranslations(state_.translation);
     std::filesystem::current_path(root_.path() / "A");
     state_.translation.current = root_.path() / "A";
     state_.menu.Build(state_.translation);
@@ -119,8 +119,12 @@ TEST_F(TranslationMenuTest, ListsTheFoldersAndChoosingOneSwitchesEveryText) {
   platform::Application application(argc, nullptr);
   platform::MainWindow& window = CreateWindow(application);
 
+  // The folder it started in first, then the others.
   QList<QAction*> items = TranslationItems(window);
-  ASSERT_EQ(items.size(), 4);
+  ASSERT_EQ(items.size(), 5);
+  EXPECT_EQ(items[0]->text(), QString::fromUtf8("Bíblia Livre (BLIVRE)"));
+  EXPECT_FALSE(items[0]->isChecked());
+  items.removeFirst();
   EXPECT_EQ(items[0]->text(), "Primeira (PRI)");
   EXPECT_TRUE(items[0]->isChecked());
   EXPECT_EQ(items[1]->text(), "Segunda && outra (SEG)") << "'&' shown";
@@ -133,8 +137,8 @@ TEST_F(TranslationMenuTest, ListsTheFoldersAndChoosingOneSwitchesEveryText) {
   EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(),
                                           root_.path() / "B"));
   items = TranslationItems(window);
-  EXPECT_FALSE(items[0]->isChecked());
-  EXPECT_TRUE(items[1]->isChecked());
+  EXPECT_FALSE(items[1]->isChecked());
+  EXPECT_TRUE(items[2]->isChecked());
   EXPECT_EQ(ReadChosenTranslation(state_.translation.places.settings_file),
             root_.path() / "B");
   TestamentFiles files;
@@ -148,6 +152,13 @@ TEST_F(TranslationMenuTest, ListsTheFoldersAndChoosingOneSwitchesEveryText) {
             "blico: Segunda & outra");
   EXPECT_EQ(std::string(GetComposedWording(kInvitationText)[0]), "")
       << "Matthew 11:28 is not in the fixture";
+
+  // Back to the data it started with, credited as built.
+  items[0]->trigger();
+  EXPECT_TRUE(
+      std::filesystem::equivalent(std::filesystem::current_path(), kDataDir));
+  EXPECT_EQ(CreditLine(), "Texto b\xED" "blico: B\xED" "blia Livre (BLIVRE)");
+  EXPECT_NE(std::string(GetComposedWording(kInvitationText)[0]), "");
   window.Close();
 }
 
@@ -173,8 +184,8 @@ TEST_F(TranslationMenuTest, ImportReportsTheOutcomeAndListsTheNewOne) {
   EXPECT_EQ(answerer.boxes()[1].text,
             "Tradu\xE7\xE3o importada: Importada (IMP).");
   const QList<QAction*> items = TranslationItems(window);
-  ASSERT_EQ(items.size(), 5);
-  EXPECT_EQ(items[2]->text(), "Importada (IMP)");
+  ASSERT_EQ(items.size(), 6);
+  EXPECT_EQ(items[3]->text(), "Importada (IMP)");
   EXPECT_TRUE(std::filesystem::exists(root_.path() / "nova/TRADUCAO.TXT"));
 
   platform::SetFileChooserAnswer(std::nullopt);  // the user cancels
