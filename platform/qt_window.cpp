@@ -90,8 +90,11 @@ class QtMainWindow : public QMainWindow, public MainWindow {
     proc_(*this, WindowMessage{WindowMessageKind::kCommand, command});
   }
   void SetMenu(std::span<const MenuItemTemplate> menu) override {
-    menuBar()->clear();
-    AddItems(menuBar(), nullptr, menu);
+    // A new bar: the old one goes once the command that asked for the new
+    // one (one of its own items, often) has returned.
+    auto* bar = new MenuBar(this);
+    AddItems(bar, nullptr, menu);
+    setMenuBar(bar);
   }
   void Create() { proc_(*this, WindowMessage{WindowMessageKind::kCreate}); }
 
