@@ -2,9 +2,9 @@
 // osisID="Gen.1">, verses <verse osisID="Gen.1.1">, each either a container
 // or a pair of milestones (sID ... eID). Only the words of the verses are
 // kept: notes, titles (psalm titles and section headings alike), speakers'
-// names and whatever SWORD puts before a verse are left out, and so is any
-// text after a chapter's or a book's end that the verse still encloses (the
-// glossary SWORD's World English Bible appends to its last verse).
+// names and the matter an export marks as coming before a verse are left out,
+// and so is any text after a chapter's or a book's end that the verse still
+// encloses (a glossary an export may append to its last verse).
 #include <vector>
 
 #include "tools/import/book_codes.h"
@@ -60,7 +60,7 @@ class OsisHandler : public XmlEventHandler {
     } else if (name == "div" && attributes.Get("type") == "book") {
       kind = BookMark(attributes);
     } else if (name == "div" && attributes.Get("subType") == "x-preverse") {
-      // SWORD's milestones around what comes before a verse's own text.
+      // Milestones around what an export puts before a verse's own text.
       if (!attributes.Get("sID").empty()) before_verse_ = true;
       if (!attributes.Get("eID").empty()) before_verse_ = false;
     } else if (IsLeftOut(name)) {

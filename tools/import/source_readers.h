@@ -10,7 +10,7 @@
 
 namespace orvalia {
 
-// An OSIS XML document, as SWORD's mod2osis writes it or any other.
+// An OSIS XML document, as the usual module exporters write it or any other.
 SourceBible ReadOsis(const std::filesystem::path& file);
 
 // A Zefania XML Bible.

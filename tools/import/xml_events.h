@@ -35,7 +35,7 @@ class XmlEventHandler {
 // Parses `path`, calling `handler` in document order. Any error makes it
 // throw an ImportError naming the file and line, with one exception: an end
 // tag that does not match the innermost open element ends that element
-// instead. SWORD's OSIS export writes lists and poetry lines that run across
+// instead. Module exports write lists and poetry lines that run across
 // verses that way; the verse and chapter structure the import reads is not
 // affected. An ImportError thrown by the handler stops the parse and is
 // passed on.
