@@ -99,8 +99,10 @@ TEST_F(DataFolderTest, ChapterStartsAtItsCaptionLineAndLimitsFollowTheData) {
   EXPECT_EQ(old_table[1], std::string("Velho 1\r\n1 Velho 1\r\n").size());
   const std::uint32_t last = old_table[kOldChapterCount - 1];
   EXPECT_EQ(old_table[kOldChapterCount], last + kOldSentinelGap);
+  // The last chapter is shorter than the limit's distance: the limit is the
+  // start of its last line.
   EXPECT_EQ(result.tables.PositionLimit(Testament::kOld),
-            last + kOldPositionLimitDistance);
+            last + std::string("Velho 929\r\n").size());
   EXPECT_EQ(result.tables.Table(Testament::kNew)[kNewChapterCount],
             result.tables.Table(Testament::kNew)[kNewChapterCount - 1] +
                 kNewSentinelGap);
