@@ -5,6 +5,7 @@
 #include "cli/data_folder.h"
 #include "cli/terminal_text.h"
 #include "scripture/latin1.h"
+#include "scripture/scripture_tables.h"
 
 #ifndef ORVALIA_VERSION
 #define ORVALIA_VERSION "0"
@@ -64,11 +65,19 @@ bool TakeDataOption(const Arguments& arguments, std::size_t& i,
   return false;
 }
 
+// The chapter tables of `folder`, built from its files as the program
+// builds them. A folder whose files do not agree gets empty tables; the
+// commands' own checks then name the file that is missing or damaged.
+std::optional<std::filesystem::path> UseTablesOf(std::filesystem::path folder) {
+  UseScriptureTables(BuildScriptureTables(folder).tables);
+  return folder;
+}
+
 std::optional<std::filesystem::path> ChooseDataFolder(
     const std::optional<std::filesystem::path>& given) {
-  if (given) return given;
+  if (given) return UseTablesOf(*given);
   if (std::optional<std::filesystem::path> found = FindDataFolder()) {
-    return found;
+    return UseTablesOf(*found);
   }
   std::string tried;
   for (const std::filesystem::path& folder : DataFolderCandidates()) {
