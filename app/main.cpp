@@ -1,6 +1,7 @@
 // Orvalia: a Bible reader and self-help guide.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "app/data_check.h"
@@ -8,6 +9,7 @@
 #include "app/shell.h"
 #include "app/splash_dialog.h"
 #include "app/start_reference.h"
+#include "app/start_up.h"
 #include "platform/window.h"
 #include "scripture/latin1.h"
 
@@ -26,9 +28,10 @@ std::filesystem::path InstalledTranslations() {
                                                     : std::filesystem::path();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The translations there are, and the one to use: the one chosen last when
+// it is still there, else the folder the program works in, as always. A
+// chosen translation becomes the working folder.
+orvalia::TranslationState ChooseTranslation() {
   orvalia::TranslationState translation;
   translation.places =
       orvalia::DefaultTranslationPlaces(InstalledTranslations());
@@ -37,8 +40,6 @@ int main(int argc, char** argv) {
   std::error_code no_folder;
   translation.start = std::filesystem::current_path(no_folder);
   translation.translations = orvalia::ProgramTranslations(translation);
-  // The translation chosen last, when it is still there; else the folder
-  // the program was started in, as always.
   std::error_code error;
   if (auto chosen =
           orvalia::ReadChosenTranslation(translation.places.settings_file);
@@ -51,7 +52,14 @@ int main(int argc, char** argv) {
     orvalia::LoadScriptureData(here, std::cerr);
   }
   orvalia::SetCreditedTranslation(orvalia::ReadTranslation(here));
+  return translation;
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path data_folder =
+      orvalia::TakeDataFolderOption(argc, argv);
   orvalia::platform::Application application(argc, argv);
   // What the window system left of the arguments: a reference to open.
   const orvalia::StartReference start = orvalia::ReadStartReference(argc, argv);
@@ -59,7 +67,16 @@ int main(int argc, char** argv) {
     std::cerr << "orvalia: " << orvalia::Utf8FromLatin1(start.refusal) << '\n';
     return 2;
   }
+  // Installed, the program works in a folder of the user's own; a
+  // temporary one goes away at the end of main.
+  const bool installed = !data_folder.empty();
+  const std::optional<orvalia::WorkingFolder> working_folder =
+      installed ? orvalia::EnterWorkingFolder(
+                      data_folder, orvalia::UserEnvironment::OfThisProcess(),
+                      std::cerr)
+                : std::nullopt;
+  if (installed && !working_folder) return 1;
   orvalia::ProgramState state;
-  state.translation = std::move(translation);
+  state.translation = ChooseTranslation();
   return orvalia::RunShell(application, state, start.open_at);
 }

@@ -4,6 +4,7 @@
 #ifndef ORVALIA_OUTPUT_PRINT_TARGET_H_
 #define ORVALIA_OUTPUT_PRINT_TARGET_H_
 
+#include <string>
 #include <string_view>
 
 namespace orvalia {
@@ -21,6 +22,9 @@ class PrintTarget {
   virtual void EndPage() = 0;
   // Hands the job to the printing system.
   virtual void EndJob() = 0;
+  // After EndJob: empty when the job went to the printing system, else why
+  // it did not (Latin-1, a clause).
+  virtual std::string JobFailure() const { return {}; }
 };
 
 }  // namespace orvalia

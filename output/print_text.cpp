@@ -8,6 +8,7 @@
 #include "output/print_pages.h"
 #include "platform/printer.h"
 #include "scripture/chapter_text.h"
+#include "scripture/latin1.h"
 
 namespace orvalia {
 
@@ -15,6 +16,9 @@ namespace {
 
 // No view shows more than a chapter buffer holds.
 constexpr std::size_t kMaxViewTextLength = kChapterTextBufferSize - 1;
+
+// What a test's missing printer stands for, as the platform says it.
+constexpr const char* kNoPrinterReason = "não há impressora padrão"_latin1;
 
 // The heading is fetched into a buffer of the print line's size.
 constexpr std::size_t kMaxHeadingLength = kMaxPrintLineLength;
@@ -40,16 +44,28 @@ class BorrowedTarget : public PrintTarget {
   }
   void EndPage() override { target_.EndPage(); }
   void EndJob() override { target_.EndJob(); }
+  std::string JobFailure() const override { return target_.JobFailure(); }
 
  private:
   PrintTarget& target_;
 };
 
-std::unique_ptr<PrintTarget> OpenPrinter() {
+std::unique_ptr<PrintTarget> OpenPrinter(std::string& why_not) {
   const Redirect& redirect = CurrentRedirect();
-  if (!redirect.active) return platform::OpenDefaultPrinter();
-  if (redirect.target == nullptr) return nullptr;
+  if (!redirect.active) return platform::OpenDefaultPrinter(why_not);
+  if (redirect.target == nullptr) {
+    why_not = kNoPrinterReason;
+    return nullptr;
+  }
   return std::make_unique<BorrowedTarget>(*redirect.target);
+}
+
+// A print that cannot be made is told, with its reason; a silent failure
+// would leave the user waiting at the printer.
+void ReportPrintFailure(platform::Dialog& dialog, const std::string& reason) {
+  dialog.ShowMessageBox(
+      std::string("Não foi possível imprimir: "_latin1) + reason + ".",
+      "Orvalia", platform::kMbOk | platform::kMbIconExclamation);
 }
 
 // The selected hit's heading; none when no hit is selected.
@@ -75,11 +91,15 @@ bool IsBlankForPrinting(std::string_view latin1_text) {
 void PrintText(platform::Dialog& dialog, std::string_view latin1_text,
                bool with_heading) {
   if (IsBlankForPrinting(latin1_text)) return;
-  std::unique_ptr<PrintTarget> printer = OpenPrinter();
-  if (!printer) return;
+  std::string why_not;
+  std::unique_ptr<PrintTarget> printer = OpenPrinter(why_not);
+  if (!printer) return ReportPrintFailure(dialog, why_not);
   std::optional<std::string> heading;
   if (with_heading) heading = SelectedHitHeading(dialog);
   PrintPages(*printer, BreakIntoDisplayLines(latin1_text), heading);
+  if (std::string failure = printer->JobFailure(); !failure.empty()) {
+    ReportPrintFailure(dialog, failure);
+  }
 }
 
 void PrintText(platform::Dialog& dialog, int view_id, bool with_heading) {

@@ -1,5 +1,5 @@
 // Printing a dialog's text on the default printer at once: no printer
-// dialog, no message. What the print buttons of every text dialog call.
+// dialog. What the print buttons of every text dialog call.
 #ifndef ORVALIA_OUTPUT_PRINT_TEXT_H_
 #define ORVALIA_OUTPUT_PRINT_TEXT_H_
 
@@ -17,9 +17,11 @@ inline constexpr int kHitListControlId = 1000;
 // default printer, broken into the print layout's display lines, 61 rows of
 // 50 dots a page. With `with_heading`, the selected entry of the dialog's hit
 // list is printed above the text, which then starts one row lower; with no
-// entry selected there is no heading. No default printer: nothing happens.
+// entry selected there is no heading. When there is no default printer, it
+// does not accept jobs, or the job cannot be sent, a message box over the
+// dialog says "Não foi possível imprimir: " and why.
 // A text that is empty or holds only spaces and line ends prints nothing:
-// no job is sent.
+// no job is sent, and no printer is needed.
 void PrintText(platform::Dialog& dialog, std::string_view latin1_text,
                bool with_heading);
 

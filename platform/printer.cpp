@@ -6,6 +6,15 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QString>
+#include <QStringList>
+#include <memory>
+#include <string>
+
+#ifdef ORVALIA_HAVE_CUPS
+#include <cups/cups.h>
+#endif
+
+#include "scripture/latin1.h"
 
 namespace orvalia::platform {
 
@@ -33,9 +42,12 @@ class DefaultPrinter : public PrintTarget {
   DefaultPrinter& operator=(const DefaultPrinter&) = delete;
 
   void StartJob() override {
-    // A job that cannot start is not reported; the drawing that follows
-    // then does nothing.
-    if (!painter_.begin(&printer_)) return;
+    // The drawing that follows a job that cannot start does nothing; the
+    // failure is told after the job's end.
+    if (!painter_.begin(&printer_)) {
+      failure_ = "o trabalho de impressão não pôde ser iniciado"_latin1;
+      return;
+    }
     QFont font(kPrinterFontFamily);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
@@ -63,8 +75,13 @@ class DefaultPrinter : public PrintTarget {
   }
 
   void EndJob() override {
-    if (painter_.isActive()) painter_.end();
+    if (!painter_.isActive()) return;
+    if (!painter_.end() || printer_.printerState() == QPrinter::Error) {
+      failure_ = "o trabalho não pôde ser enviado à impressora"_latin1;
+    }
   }
+
+  std::string JobFailure() const override { return failure_; }
 
  private:
   void BeginPendingPage() {
@@ -77,13 +94,44 @@ class DefaultPrinter : public PrintTarget {
   QPainter painter_;
   int ascent_ = 0;
   bool page_ended_ = false;
+  std::string failure_;  // Latin-1
 };
+
+// Empty when the printer takes jobs; else why not (Latin-1). Qt tells
+// whether a printer exists and its state, not whether it accepts jobs:
+// CUPS does.
+std::string WhyPrinterTakesNoJobs(const QPrinterInfo& info) {
+  const std::string name = info.printerName().toLatin1().toStdString();
+#ifdef ORVALIA_HAVE_CUPS
+  // Qt names an instance "queue/instance"; CUPS takes the two apart.
+  const QStringList parts = info.printerName().split(QLatin1Char('/'));
+  const QByteArray queue = parts.value(0).toLocal8Bit();
+  const QByteArray instance = parts.value(1).toLocal8Bit();
+  using Dest = std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)>;
+  const Dest dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                   parts.size() > 1 ? instance.constData()
+                                                    : nullptr),
+                  [](cups_dest_t* d) { cupsFreeDests(1, d); });
+  if (!dest) return "a impressora padrão ("_latin1 + name + ") não foi encontrada"_latin1;
+  const char* accepting = cupsGetOption("printer-is-accepting-jobs",
+                                        dest->num_options, dest->options);
+  if (accepting != nullptr && std::string_view(accepting) == "false") {
+    return "a impressora padrão ("_latin1 + name + ") não está aceitando trabalhos"_latin1;
+  }
+#endif
+  return {};
+}
 
 }  // namespace
 
-std::unique_ptr<PrintTarget> OpenDefaultPrinter() {
+std::unique_ptr<PrintTarget> OpenDefaultPrinter(std::string& why_not) {
   QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return nullptr;
+  if (info.isNull()) {
+    why_not = "não há impressora padrão"_latin1;
+    return nullptr;
+  }
+  why_not = WhyPrinterTakesNoJobs(info);
+  if (!why_not.empty()) return nullptr;
   return std::make_unique<DefaultPrinter>(info);
 }
 

@@ -4,6 +4,7 @@
 #define ORVALIA_PLATFORM_PRINTER_H_
 
 #include <memory>
+#include <string>
 
 #include "output/print_target.h"
 
@@ -17,10 +18,13 @@ inline constexpr int kPrinterFontPoints = 12;
 inline constexpr const char* kPrinterFontFamily = "DejaVu Sans Mono";
 
 // The default printer, looked up afresh on every call, without asking the
-// user. nullptr when there is none. Latin-1 text prints with its accents.
-// Destroying the printer releases it; a job it started and did not end is
-// handed to the printing system then.
-std::unique_ptr<PrintTarget> OpenDefaultPrinter();
+// user. Latin-1 text prints with its accents. Destroying the printer
+// releases it; a job it started and did not end is handed to the printing
+// system then. nullptr, with `why_not` set (Latin-1, a clause such as "não
+// há impressora padrão"), when there is no default printer or it does not
+// accept jobs. A stopped (paused) queue accepts jobs and holds them: that is
+// the printing system's business, and such a printer is returned.
+std::unique_ptr<PrintTarget> OpenDefaultPrinter(std::string& why_not);
 
 }  // namespace orvalia::platform
 

@@ -20,6 +20,7 @@
 
 #include "output/recording_print_target.h"
 #include "platform/qt_dialog.h"
+#include "tests/support/message_box_answerer.h"
 
 namespace orvalia {
 namespace {
@@ -44,7 +45,7 @@ constexpr DialogTemplate kTemplate = {
     170,       "Imprime", "System", 10, platform::kCaption | platform::kSysMenu,
     kControls};
 
-class PrintTextTest : public testing::Test {
+class PrintTextTest : public ::testing::Test {
  protected:
   PrintTextTest()
       : dialog_(
@@ -122,13 +123,38 @@ TEST_F(PrintTextTest, ABlankTextSendsNoJob) {
   EXPECT_EQ(printer.jobs_ended(), 1);
 }
 
-TEST_F(PrintTextTest, WithoutAPrinterNothingHappens) {
-  dialog_.SetSelection(1000, 0);
-  dialog_.SetText(1001, "texto");
-  ScopedPrintRedirect no_printer(nullptr);
-  PrintText(dialog_, "um\r\ndois\r\n", true);
-  EXPECT_EQ(dialog_.GetSelection(1000), 0);
-  EXPECT_EQ(dialog_.GetText(1001, 100), "texto");
+// A printer whose job never reaches the printing system.
+class FailingPrintTarget : public RecordingPrintTarget {
+ public:
+  std::string JobFailure() const override { return "a fila recusou"; }
+};
+
+TEST_F(PrintTextTest, APrintThatCannotBeMadeIsToldWithItsReason) {
+  FailingPrintTarget failing;
+  struct {
+    const char* name;
+    PrintTarget* printer;
+    const char* text;
+  } const cases[] = {
+      {"no default printer", nullptr,
+       "N\xE3o foi poss\xEDvel imprimir: n\xE3o h\xE1 impressora padr\xE3o."},
+      {"the job could not be sent", &failing,
+       "N\xE3o foi poss\xEDvel imprimir: a fila recusou."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialog_.SetSelection(1000, 0);
+    dialog_.SetText(1001, "texto");
+    ScopedPrintRedirect redirect(c.printer);
+    testing::MessageBoxAnswerer answerer;
+    PrintText(dialog_, "um\r\ndois\r\n", true);
+    ASSERT_EQ(answerer.boxes().size(), 1u);
+    EXPECT_EQ(answerer.boxes()[0].text, c.text);
+    EXPECT_EQ(answerer.boxes()[0].icon, QMessageBox::Warning);
+    // The dialog is as it was.
+    EXPECT_EQ(dialog_.GetSelection(1000), 0);
+    EXPECT_EQ(dialog_.GetText(1001, 100), "texto");
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -202,9 +228,6 @@ TEST_F(PrintTextTest, PrintsOnTheDefaultPrinter) {
   }
 
   if (QPrinterInfo::defaultPrinter().isNull()) {
-    // No default printer: a print does nothing, silently.
-    PrintText(dialog_, text, false);
-    EXPECT_FALSE(dialog_.Ended());
     GTEST_SKIP() << "no default printer; run scripts/setup-cups-pdf.sh";
   }
   if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
