@@ -10,6 +10,7 @@
 #include "app/splash_dialog.h"
 #include "app/start_reference.h"
 #include "app/start_up.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "scripture/latin1.h"
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path data_folder =
       orvalia::TakeDataFolderOption(argc, argv);
   orvalia::platform::Application application(argc, argv);
+  const orvalia::platform::TerminationCloser close_on_terminate;
   // What the window system left of the arguments: a reference to open.
   const orvalia::StartReference start = orvalia::ReadStartReference(argc, argv);
   if (!start.refusal.empty()) {
