@@ -3,7 +3,10 @@
 # looking at printed pages: installs CUPS with the cups-pdf driver if they are
 # missing, starts the CUPS scheduler if it is not running, and adds a queue
 # that writes each job as a PDF file (into ~/PDF of the user who printed; see
-# /etc/cups/cups-pdf.conf). Safe to run again: what is already set up stays.
+# /etc/cups/cups-pdf.conf). Beside it, two queues of the same printer that the
+# tests make a process's default: PDF-recusa rejects jobs (cupsreject), and
+# PDF-pausa takes them and holds them (cupsdisable). Safe to run again: what
+# is already set up stays.
 #
 # Usage: scripts/setup-cups-pdf.sh [queue-name]   (default: PDF)
 set -eu
@@ -48,5 +51,16 @@ fi
 cupsenable "$queue"
 cupsaccept "$queue"
 lpadmin -d "$queue"
+
+for extra in PDF-recusa PDF-pausa; do
+  if ! lpstat -p "$extra" >/dev/null 2>&1; then
+    echo "setup-cups-pdf: adding queue $extra"
+    lpadmin -p "$extra" -v cups-pdf:/ -P "$ppd" -E 2>/dev/null
+  fi
+done
+cupsreject -r "fila de teste que recusa trabalhos" PDF-recusa
+cupsenable PDF-recusa
+cupsaccept PDF-pausa
+cupsdisable -r "fila de teste parada" PDF-pausa
 
 lpstat -d

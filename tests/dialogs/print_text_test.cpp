@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <string>
@@ -269,6 +270,75 @@ TEST_F(PrintTextTest, PrintsOnTheDefaultPrinter) {
   ASSERT_EQ(first.size(), 61u) << pdf.toStdString();
   EXPECT_NEAR(*first.rbegin() - *first.begin(), 60 * 12.0, 0.5);
   QFile::remove(pdf);
+}
+
+// Through CUPS, with one of the queues scripts/setup-cups-pdf.sh makes as
+// this process's default printer (LPDEST, as a user's own default would be).
+class ScopedDefaultPrinter {
+ public:
+  explicit ScopedDefaultPrinter(const char* queue) {
+    if (const char* old = std::getenv("LPDEST")) previous_ = old;
+    setenv("LPDEST", queue, 1);
+  }
+  ~ScopedDefaultPrinter() {
+    if (previous_) {
+      setenv("LPDEST", previous_->c_str(), 1);
+    } else {
+      unsetenv("LPDEST");
+    }
+  }
+  ScopedDefaultPrinter(const ScopedDefaultPrinter&) = delete;
+  ScopedDefaultPrinter& operator=(const ScopedDefaultPrinter&) = delete;
+
+ private:
+  std::optional<std::string> previous_;
+};
+
+bool QueueExists(const QString& queue) {
+  return RunTool(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue})
+      .has_value();
+}
+
+TEST_F(PrintTextTest, ADefaultPrinterThatTakesNoJobIsTold) {
+  if (QStandardPaths::findExecutable(QStringLiteral("lpstat")).isEmpty()) {
+    GTEST_SKIP() << "CUPS is not installed";
+  }
+  if (!QueueExists(QStringLiteral("PDF-recusa")) ||
+      !QueueExists(QStringLiteral("PDF-pausa"))) {
+    GTEST_SKIP() << "no test queues (or no CUPS scheduler); run "
+                    "scripts/setup-cups-pdf.sh";
+  }
+  struct {
+    const char* queue;
+    const char* box;  // nullptr: the job is sent, no message
+  } const cases[] = {
+      {"PDF-recusa",
+       "N\xE3o foi poss\xEDvel imprimir: a impressora padr\xE3o "
+       "(PDF-recusa) n\xE3o est\xE1 aceitando trabalhos."},
+      {"OrvaliaSemImpressora",
+       "N\xE3o foi poss\xEDvel imprimir: n\xE3o h\xE1 impressora padr\xE3o."},
+      // A paused queue keeps the job for when it is started again: that is
+      // the printing system's business.
+      {"PDF-pausa", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.queue);
+    ScopedDefaultPrinter default_printer(c.queue);
+    testing::MessageBoxAnswerer answerer;
+    PrintText(dialog_, "um\r\ndois\r\n", false);
+    if (c.box == nullptr) {
+      EXPECT_TRUE(answerer.boxes().empty());
+      const std::optional<QString> held = RunTool(
+          QStringLiteral("lpstat"), {QStringLiteral("-o"), c.queue});
+      EXPECT_TRUE(held && held->contains(QLatin1String(c.queue)));
+      continue;
+    }
+    ASSERT_EQ(answerer.boxes().size(), 1u);
+    EXPECT_EQ(answerer.boxes()[0].text, c.box);
+  }
+  // The held job goes (the queue is there for tests alone).
+  RunTool(QStringLiteral("cancel"),
+          {QStringLiteral("-a"), QStringLiteral("PDF-pausa")});
 }
 
 }  // namespace
