@@ -1,11 +1,11 @@
 // The `orvalia` command. It holds no Qt, so it starts at once, and hands
 // the request to the program that serves it, found beside the command in the
-// installed tree: a first argument that is a word (a subcommand such as
-// "ler") goes to the command-line program, anything else (no argument, or
-// options) to the desktop program. Both get the installed data folder as
-// --dados=<folder> before the user's arguments; the desktop program then
-// prepares the user's working folder itself, where it can show a message
-// box when something is wrong.
+// installed tree: a subcommand ("ler", "buscar") or --help and --version go,
+// as they are, to the command-line program, which needs no display;
+// anything else (nothing, or a reference to open) to the desktop program,
+// with the installed data folder as --dados=<folder> in front. The desktop
+// program prepares the user's working folder itself, where it can show a
+// message box when something is wrong.
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -27,9 +28,20 @@ constexpr const char* kRelativeCommandLineProgram =
     ORVALIA_RELATIVE_COMMAND_LINE_PROGRAM;
 constexpr const char* kDataFolderOption = "--dados=";
 
-// Exit codes as a shell gives them: not runnable, not found, bad usage.
+// What the command-line program serves, as the first argument.
+constexpr std::string_view kCommandLineRequests[] = {"ler", "buscar", "--help",
+                                                     "--version"};
+
+// The exit code a shell gives a program it cannot run.
 constexpr int kCannotRun = 126;
-constexpr int kUnknownCommand = 2;
+
+bool IsCommandLineRequest(int argc, char** argv) {
+  if (argc < 2) return false;
+  for (std::string_view request : kCommandLineRequests) {
+    if (request == argv[1]) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -43,25 +55,23 @@ int main(int argc, char** argv) {
     return kCannotRun;
   }
   const fs::path here = self.parent_path();
-  const bool command_line = argc > 1 && argv[1][0] != '-';
+  const bool command_line = IsCommandLineRequest(argc, argv);
   const fs::path program =
       (here / (command_line ? kRelativeCommandLineProgram
                             : kRelativeDesktopProgram))
           .lexically_normal();
   const fs::path data_folder = (here / kRelativeDataFolder).lexically_normal();
 
-  std::vector<std::string> arguments = {
-      program.string(), kDataFolderOption + data_folder.string()};
+  std::vector<std::string> arguments = {program.string()};
+  if (!command_line) {
+    arguments.push_back(kDataFolderOption + data_folder.string());
+  }
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
   std::vector<char*> pointers;
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
   execv(pointers[0], pointers.data());
 
-  if (command_line && errno == ENOENT) {
-    std::cerr << "orvalia: comando desconhecido: " << argv[1] << '\n';
-    return kUnknownCommand;
-  }
   std::cerr << "orvalia: não foi possível iniciar " << program.string() << ": "
             << std::strerror(errno) << '\n';
   return kCannotRun;

@@ -148,11 +148,6 @@ cmake --install "$build_dir" --prefix "$broken" >/dev/null
 rm "$broken/share/orvalia/VELHO.DAT"
 WAIT_FOR="$broken/share/orvalia/VELHO.DAT" start "$broken" HOME="$home"
 
-# A word that is no subcommand: the command says so.
-rc=0
-"$system/bin/orvalia" nada >"$tmp/out.txt" 2>&1 || rc=$?
-[ "$rc" -eq 2 ] && grep -q "comando desconhecido: nada" "$tmp/out.txt" ||
-  fail "an unknown subcommand gave $rc: $(cat "$tmp/out.txt")"
 # The command line, from an unrelated folder, without a display: it reads
 # the installed data where it lies, creates no working folder, and no Qt
 # library enters its process (the loader names each one it loads).
