@@ -79,16 +79,17 @@ for f in bin/orvalia libexec/orvalia/orvalia libexec/orvalia/orvalia-cli \
          share/man/man1/orvalia.1 \
          share/orvalia/NOVO.DAT share/orvalia/VELHO.DAT \
          share/orvalia/NOVO.IDX share/orvalia/VELHO.IDX \
-         share/applications/orvalia.desktop \
+         share/applications/org.orvalia.orvalia.desktop \
+         share/metainfo/org.orvalia.orvalia.metainfo.xml \
          share/icons/hicolor/16x16/apps/orvalia.png \
          share/icons/hicolor/48x48/apps/orvalia.png \
          share/icons/hicolor/256x256/apps/orvalia.png \
-         share/doc/orvalia/BIBLIA-LIVRE.txt; do
+         share/doc/orvalia/BIBLIA-LIVRE.txt share/doc/orvalia/LICENSE; do
   [ -e "$system/$f" ] || fail "not installed: $f"
 done
-grep -qx 'Name=Orvalia' "$system/share/applications/orvalia.desktop" ||
+grep -qx 'Name=Orvalia' "$system/share/applications/org.orvalia.orvalia.desktop" ||
   fail "desktop entry without its name"
-grep -qx 'Categories=Education;' "$system/share/applications/orvalia.desktop" ||
+grep -qx 'Categories=Education;' "$system/share/applications/org.orvalia.orvalia.desktop" ||
   fail "desktop entry without its category"
 grep -q 'Creative Commons' "$system/share/doc/orvalia/BIBLIA-LIVRE.txt" ||
   fail "attribution without its licence"
