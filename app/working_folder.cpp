@@ -222,9 +222,8 @@ WorkingFolder WorkingFolder::Prepare(const fs::path& data_folder_given,
 
   const fs::path personal = PersonalWorkingFolder(data_folder, env);
   const Refusal refusal =
-      personal.empty()
-          ? Refusal{"nem XDG_DATA_HOME nem HOME indicam uma pasta"}
-          : UsePersonalFolder(personal, data_folder, env);
+      personal.empty() ? Refusal{"nem XDG_DATA_HOME nem HOME indicam uma pasta"}
+                       : UsePersonalFolder(personal, data_folder, env);
   if (refusal.why.empty()) {
     result.path_ = personal;
     return result;
@@ -246,18 +245,19 @@ WorkingFolder WorkingFolder::Prepare(const fs::path& data_folder_given,
   }
   if (std::string why = LinkDataFiles(pattern, data_folder); !why.empty()) {
     RemoveTemporaryFolder(pattern);
-    result.problems_.push_back("Não foi possível preparar a pasta de trabalho "
-                               "temporária: " +
-                               why + ". O programa não pode funcionar.");
+    result.problems_.push_back(
+        "Não foi possível preparar a pasta de trabalho "
+        "temporária: " +
+        why + ". O programa não pode funcionar.");
     result.user_must_know_ = true;
     return result;
   }
   result.path_ = pattern;
   result.temporary_ = true;
-  result.problems_.push_back(
-      "A pasta de trabalho " + personal.string() + " não pôde ser usada (" +
-      why_not + "); o programa trabalha na pasta temporária " +
-      result.path_.string() + ", removida ao sair.");
+  result.problems_.push_back("A pasta de trabalho " + personal.string() +
+                             " não pôde ser usada (" + why_not +
+                             "); o programa trabalha na pasta temporária " +
+                             result.path_.string() + ", removida ao sair.");
   return result;
 }
 

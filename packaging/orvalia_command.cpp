@@ -56,10 +56,9 @@ int main(int argc, char** argv) {
   }
   const fs::path here = self.parent_path();
   const bool command_line = IsCommandLineRequest(argc, argv);
-  const fs::path program =
-      (here / (command_line ? kRelativeCommandLineProgram
-                            : kRelativeDesktopProgram))
-          .lexically_normal();
+  const fs::path program = (here / (command_line ? kRelativeCommandLineProgram
+                                                 : kRelativeDesktopProgram))
+                               .lexically_normal();
   const fs::path data_folder = (here / kRelativeDataFolder).lexically_normal();
 
   std::vector<std::string> arguments = {program.string()};

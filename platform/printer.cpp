@@ -108,15 +108,18 @@ std::string WhyPrinterTakesNoJobs(const QPrinterInfo& info) {
   const QByteArray queue = parts.value(0).toLocal8Bit();
   const QByteArray instance = parts.value(1).toLocal8Bit();
   using Dest = std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)>;
-  const Dest dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                   parts.size() > 1 ? instance.constData()
-                                                    : nullptr),
-                  [](cups_dest_t* d) { cupsFreeDests(1, d); });
-  if (!dest) return "a impressora padrão ("_latin1 + name + ") não foi encontrada"_latin1;
+  const Dest dest(
+      cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                       parts.size() > 1 ? instance.constData() : nullptr),
+      [](cups_dest_t* d) { cupsFreeDests(1, d); });
+  if (!dest)
+    return "a impressora padrão ("_latin1 + name +
+           ") não foi encontrada"_latin1;
   const char* accepting = cupsGetOption("printer-is-accepting-jobs",
                                         dest->num_options, dest->options);
   if (accepting != nullptr && std::string_view(accepting) == "false") {
-    return "a impressora padrão ("_latin1 + name + ") não está aceitando trabalhos"_latin1;
+    return "a impressora padrão ("_latin1 + name +
+           ") não está aceitando trabalhos"_latin1;
   }
 #endif
   return {};

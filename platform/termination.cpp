@@ -4,12 +4,11 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
+#include <cerrno>
 
 namespace orvalia::platform {
 
@@ -58,8 +57,8 @@ struct TerminationCloser::Impl {
 
 TerminationCloser::TerminationCloser() : impl_(new Impl) {
   if (pipe2(impl_->fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  impl_->notifier = std::make_unique<QSocketNotifier>(impl_->fds[0],
-                                                      QSocketNotifier::Read);
+  impl_->notifier =
+      std::make_unique<QSocketNotifier>(impl_->fds[0], QSocketNotifier::Read);
   QObject::connect(impl_->notifier.get(), &QSocketNotifier::activated,
                    [fd = impl_->fds[0]] {
                      char bytes[16];

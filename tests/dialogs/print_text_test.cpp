@@ -328,8 +328,8 @@ TEST_F(PrintTextTest, ADefaultPrinterThatTakesNoJobIsTold) {
     PrintText(dialog_, "um\r\ndois\r\n", false);
     if (c.box == nullptr) {
       EXPECT_TRUE(answerer.boxes().empty());
-      const std::optional<QString> held = RunTool(
-          QStringLiteral("lpstat"), {QStringLiteral("-o"), c.queue});
+      const std::optional<QString> held =
+          RunTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), c.queue});
       EXPECT_TRUE(held && held->contains(QLatin1String(c.queue)));
       continue;
     }

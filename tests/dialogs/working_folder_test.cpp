@@ -84,9 +84,9 @@ class WorkingFolderTest : public ::testing::Test {
 TEST_F(WorkingFolderTest, PersonalFolderLinksToTheDataAndIsNeverIt) {
   struct Case {
     const char* name;
-    fs::path data;        // where the installation put its data
-    std::string xdg;      // XDG_DATA_HOME
-    fs::path folder_base; // where the working folder must lie
+    fs::path data;         // where the installation put its data
+    std::string xdg;       // XDG_DATA_HOME
+    fs::path folder_base;  // where the working folder must lie
   };
   const Case cases[] = {
       {"system installation", root_.path() / "usr/share/orvalia", "",
@@ -150,7 +150,8 @@ TEST_F(WorkingFolderTest, ALinkLeftByAnotherInstallationIsReplaced) {
   ExpectLinkedTo(folder, data);
 }
 
-TEST_F(WorkingFolderTest, WhatTheProgramDidNotMakeIsLeftAloneAndATempFolderUsed) {
+TEST_F(WorkingFolderTest,
+       WhatTheProgramDidNotMakeIsLeftAloneAndATempFolderUsed) {
   const fs::path data = Install(root_.path() / "usr/share/orvalia");
   const fs::path personal = PersonalWorkingFolder(data, env_);
   fs::create_directories(personal);
@@ -182,7 +183,8 @@ TEST_F(WorkingFolderTest, AnotherUsersHomeIsNeverTouched) {
   fs::create_directories(home() / ".local/share");
   const std::set<fs::path> before = Contents(home());
   env_.user = SomeoneElse();
-  for (const std::string xdg : {std::string(), (home() / ".local/share").string()}) {
+  for (const std::string xdg :
+       {std::string(), (home() / ".local/share").string()}) {
     SCOPED_TRACE(xdg);
     env_.xdg_data_home = xdg;
     const WorkingFolder folder = WorkingFolder::Prepare(data, env_);
@@ -244,8 +246,9 @@ TEST_F(WorkingFolderTest, StartUpShowsMissingDataAndFailuresInAMessageBox) {
     std::ostringstream err;
     EXPECT_FALSE(EnterWorkingFolder(data, env_, err).has_value());
     ASSERT_EQ(answerer.boxes().size(), 1u);
-    EXPECT_NE(Utf8FromLatin1(answerer.boxes()[0].text).find("não pode funcionar"),
-              std::string::npos);
+    EXPECT_NE(
+        Utf8FromLatin1(answerer.boxes()[0].text).find("não pode funcionar"),
+        std::string::npos);
   }
 }
 
