@@ -183,7 +183,7 @@ TEST_F(WorkingFolderTest, AnotherUsersHomeIsNeverTouched) {
   fs::create_directories(home() / ".local/share");
   const std::set<fs::path> before = Contents(home());
   env_.user = SomeoneElse();
-  for (const std::string xdg :
+  for (const std::string& xdg :
        {std::string(), (home() / ".local/share").string()}) {
     SCOPED_TRACE(xdg);
     env_.xdg_data_home = xdg;
