@@ -219,6 +219,11 @@ WorkingFolder WorkingFolder::Prepare(const fs::path& data_folder_given,
       result.user_must_know_ = true;
     }
   }
+  if (!result.problems_.empty()) {
+    result.problems_.push_back(
+        "A instalação está incompleta: os textos que dependem desses "
+        "arquivos aparecerão vazios. Reinstale o programa.");
+  }
 
   const fs::path personal = PersonalWorkingFolder(data_folder, env);
   const Refusal refusal =
