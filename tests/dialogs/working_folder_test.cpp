@@ -197,6 +197,25 @@ TEST_F(WorkingFolderTest, AnotherUsersHomeIsNeverTouched) {
   }
 }
 
+TEST_F(WorkingFolderTest, AFolderInTheOwnHomeLeftByRootIsAFaultToTell) {
+  // What an earlier start as root with this user's HOME left behind: the
+  // user's own ~/.local/share/orvalia, owned by root.
+  if (getuid() != 0)
+    GTEST_SKIP() << "making a folder someone else's needs root";
+  const fs::path data = Install(root_.path() / "usr/share/orvalia");
+  const fs::path left = home() / ".local/share/orvalia";
+  fs::create_directories(left);
+  ASSERT_EQ(chown(home().c_str(), SomeoneElse(), 0), 0);
+  env_.user = SomeoneElse();  // the home's owner; `left` stays root's
+  const WorkingFolder folder = WorkingFolder::Prepare(data, env_);
+  ASSERT_TRUE(folder.ok());
+  EXPECT_TRUE(folder.temporary());
+  EXPECT_TRUE(folder.user_must_know());
+  ASSERT_FALSE(folder.problems().empty());
+  EXPECT_NE(folder.problems()[0].find(left.string()), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(left));
+}
+
 TEST_F(WorkingFolderTest, NoFolderAtAllIsAFailureTheUserIsTold) {
   const fs::path data = Install(root_.path() / "usr/share/orvalia");
   env_.user = SomeoneElse();
