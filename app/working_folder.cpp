@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace orvalia {
@@ -110,36 +111,45 @@ std::string MakeFolders(const fs::path& folder) {
   return "";
 }
 
-// Points `folder`/name at the installed data file for each data file. A
-// link already there is ours: one leading elsewhere (another installation
-// ran here before) is replaced at once by rename. Anything that is not a
-// link is left alone, and the folder is not used.
+// Points `folder`/`name` at `target`. A link already there is ours: one
+// leading elsewhere (another installation ran here before) is replaced at
+// once by rename. Anything that is not a link is left alone. Two instances
+// starting together may both find the link missing: the one that comes
+// second looks again.
+std::string LinkDataFile(const fs::path& folder, const char* name,
+                         const std::string& target) {
+  const fs::path link = folder / name;
+  for (int look = 0; look < 2; ++look) {
+    struct stat info;
+    if (lstat(link.c_str(), &info) != 0) {
+      if (symlink(target.c_str(), link.c_str()) == 0) return "";
+      if (errno == EEXIST) continue;
+      break;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      return link.string() + " não é um link para os dados instalados";
+    }
+    std::error_code error;
+    if (fs::read_symlink(link, error).string() == target) return "";
+    const fs::path fresh =
+        folder / ("." + std::string(name) + "." + std::to_string(getpid()));
+    if (symlink(target.c_str(), fresh.c_str()) == 0) {
+      if (rename(fresh.c_str(), link.c_str()) == 0) return "";
+      const int error_number = errno;
+      unlink(fresh.c_str());
+      errno = error_number;
+    }
+    break;
+  }
+  return "não foi possível ligar " + link.string() + ": " + ErrnoText(errno);
+}
+
+// Links `folder` to every data file in `data_folder`.
 std::string LinkDataFiles(const fs::path& folder, const fs::path& data_folder) {
   for (const char* name : kDataFileNames) {
-    const fs::path link = folder / name;
-    const std::string target = (data_folder / name).string();
-    struct stat info;
-    if (lstat(link.c_str(), &info) == 0) {
-      if (!S_ISLNK(info.st_mode)) {
-        return link.string() + " não é um link para os dados instalados";
-      }
-      std::error_code error;
-      if (fs::read_symlink(link, error).string() == target) continue;
-      const fs::path fresh = folder / ("." + std::string(name) + ".novo");
-      if (lstat(fresh.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        unlink(fresh.c_str());
-      }
-      if (symlink(target.c_str(), fresh.c_str()) != 0 ||
-          rename(fresh.c_str(), link.c_str()) != 0) {
-        return "não foi possível ligar " + link.string() + ": " +
-               ErrnoText(errno);
-      }
-      continue;
-    }
-    if (symlink(target.c_str(), link.c_str()) != 0) {
-      return "não foi possível ligar " + link.string() + ": " +
-             ErrnoText(errno);
-    }
+    const std::string why =
+        LinkDataFile(folder, name, (data_folder / name).string());
+    if (!why.empty()) return why;
   }
   return "";
 }

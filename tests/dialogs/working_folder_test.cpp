@@ -12,6 +12,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/start_up.h"
 #include "scripture/latin1.h"
@@ -136,6 +138,26 @@ TEST_F(WorkingFolderTest, SystemAndPersonalInstallationsKeepTheirOwnLinks) {
     ExpectLinkedTo(b.path(), personal);
     ExpectIntact(system);
     ExpectIntact(personal);
+  }
+}
+
+TEST_F(WorkingFolderTest, InstancesStartingTogetherShareTheFolder) {
+  // Two windows opened at once both find the links missing.
+  const fs::path data = Install(root_.path() / "usr/share/orvalia");
+  constexpr int kInstances = 8;
+  for (int round = 0; round < 20; ++round) {
+    fs::remove_all(home() / ".local");
+    std::vector<std::optional<WorkingFolder>> folders(kInstances);
+    std::vector<std::thread> instances;
+    for (auto& folder : folders) {
+      instances.emplace_back(
+          [&] { folder.emplace(WorkingFolder::Prepare(data, env_)); });
+    }
+    for (std::thread& instance : instances) instance.join();
+    for (const auto& folder : folders) {
+      ASSERT_FALSE(folder->temporary()) << folder->problems().front();
+      ExpectLinkedTo(folder->path(), data);
+    }
   }
 }
 
