@@ -1,8 +1,8 @@
 // The `orvalia` command. It holds no Qt, so it starts at once, and hands
 // the request to the program that serves it, found beside the command in the
-// installed tree: a subcommand ("ler", "buscar") or --help and --version go,
-// as they are, to the command-line program, which needs no display;
-// anything else (nothing, or a reference to open) to the desktop program,
+// installed tree: a subcommand ("ler", "buscar") or --help and --version
+// (-h, -V) go, as they are, to the command-line program, which needs no
+// display; anything else (nothing, or a reference to open) to the desktop program,
 // with the installed data folder as --dados=<folder> in front. The desktop
 // program prepares the user's working folder itself, where it can show a
 // message box when something is wrong.
@@ -29,8 +29,8 @@ constexpr const char* kRelativeCommandLineProgram =
 constexpr const char* kDataFolderOption = "--dados=";
 
 // What the command-line program serves, as the first argument.
-constexpr std::string_view kCommandLineRequests[] = {"ler", "buscar", "--help",
-                                                     "--version"};
+constexpr std::string_view kCommandLineRequests[] = {
+    "ler", "buscar", "--help", "-h", "--version", "-V"};
 
 // The exit code a shell gives a program it cannot run.
 constexpr int kCannotRun = 126;
