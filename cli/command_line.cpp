@@ -1,11 +1,15 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "cli/data_folder.h"
 #include "cli/terminal_text.h"
 #include "scripture/latin1.h"
 #include "scripture/scripture_tables.h"
+#include "scripture/translation_catalogue.h"
 
 #ifndef ORVALIA_VERSION
 #define ORVALIA_VERSION "0"
@@ -30,36 +34,69 @@ constexpr std::string_view kHelp =
     "texto\".\n"
     "\n"
     "Opções dos dois subcomandos:\n"
-    "  --dados PASTA  lê NOVO.DAT e VELHO.DAT dessa pasta (sem ela: a pasta\n"
-    "                 atual, se os tiver, senão a pasta de dados instalada)\n"
-    "  -h, --help     mostra a ajuda do subcomando\n"
+    "  --dados PASTA     lê NOVO.DAT e VELHO.DAT dessa pasta (sem ela nem\n"
+    "                    --traducao: a pasta atual, se os tiver, senão a\n"
+    "                    pasta de dados instalada)\n"
+    "  --traducao ABREV  lê a tradução importada ou instalada dessa\n"
+    "                    abreviatura (BLIVRE, a dos dados de sempre)\n"
+    "  -h, --help        mostra a ajuda do subcomando\n"
     "\n"
-    "  --help         mostra esta ajuda\n"
-    "  --version      mostra a versão\n"
+    "  --help            mostra esta ajuda\n"
+    "  --version         mostra a versão\n"
     "\n"
     "Saída: 0 quando algo foi mostrado, 1 quando nada foi encontrado, 2 em "
     "erro.\n"
     "Veja também: man orvalia\n";
 
-}  // namespace
-
-bool TakeDataOption(const Arguments& arguments, std::size_t& i,
-                    std::optional<std::filesystem::path>& folder, bool& error) {
+// "--NAME VALUE" or "--NAME=VALUE" at arguments[i]: true when it is one,
+// with i moved past it and `value` set; `error` set when the value is
+// missing.
+bool TakeValueOption(const Arguments& arguments, std::size_t& i,
+                     std::string_view name, std::string_view missing,
+                     std::string_view& value, bool& error) {
   const std::string_view argument = arguments[i];
-  constexpr std::string_view kOption = "--dados";
-  if (argument == kOption) {
+  if (argument == name) {
     if (i + 1 >= arguments.size()) {
-      ReportError("a opção --dados precisa de uma pasta"_latin1);
+      ReportError(Latin1FromUtf8(missing));
       error = true;
       return true;
     }
-    folder = std::filesystem::path(arguments[i + 1]);
+    value = arguments[i + 1];
     i += 2;
     return true;
   }
-  if (argument.starts_with("--dados=")) {
-    folder = std::filesystem::path(argument.substr(kOption.size() + 1));
+  if (argument.starts_with(name) && argument.size() > name.size() &&
+      argument[name.size()] == '=') {
+    value = argument.substr(name.size() + 1);
     i += 1;
+    return true;
+  }
+  return false;
+}
+
+bool SameAbbreviation(std::string_view a, std::string_view b) {
+  auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
+bool TakeDataOption(const Arguments& arguments, std::size_t& i,
+                    DataChoice& choice, bool& error) {
+  std::string_view value;
+  if (TakeValueOption(arguments, i, "--dados",
+                      "a opção --dados precisa de uma pasta", value, error)) {
+    if (!error) choice.folder = std::filesystem::path(value);
+    return true;
+  }
+  if (TakeValueOption(arguments, i, "--traducao",
+                      "a opção --traducao precisa de uma abreviatura", value,
+                      error)) {
+    if (!error) choice.translation = std::string(value);
     return true;
   }
   return false;
@@ -73,9 +110,38 @@ std::optional<std::filesystem::path> UseTablesOf(std::filesystem::path folder) {
   return folder;
 }
 
-std::optional<std::filesystem::path> ChooseDataFolder(
-    const std::optional<std::filesystem::path>& given) {
-  if (given) return UseTablesOf(*given);
+// The folder of the translation whose abbreviation is `abbreviation`,
+// compared without regard to case; else reports the ones there are.
+std::optional<std::filesystem::path> TranslationFolder(
+    std::string_view abbreviation) {
+  const std::vector<Translation> translations = AvailableTranslations();
+  std::string known;
+  for (const Translation& t : translations) {
+    if (SameAbbreviation(t.description.abbreviation, abbreviation)) {
+      return t.folder;
+    }
+    if (!known.empty()) known += ", ";
+    known += t.description.abbreviation;
+  }
+  ReportError(
+      "tradução '"_latin1 + ArgumentToLatin1(abbreviation).value_or("?") +
+      "' não encontrada ("_latin1 +
+      (known.empty() ? "não há nenhuma"_latin1 : "há: "_latin1 + known) + ")");
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> ChooseDataFolder(const DataChoice& given) {
+  if (given.folder && given.translation) {
+    ReportError("as opções --dados e --traducao não vão juntas"_latin1);
+    return std::nullopt;
+  }
+  if (given.folder) return UseTablesOf(*given.folder);
+  if (given.translation) {
+    std::optional<std::filesystem::path> folder =
+        TranslationFolder(*given.translation);
+    if (!folder) return std::nullopt;
+    return UseTablesOf(*folder);
+  }
   if (std::optional<std::filesystem::path> found = FindDataFolder()) {
     return UseTablesOf(*found);
   }

@@ -24,15 +24,22 @@ int RunCommandLine(const Arguments& arguments);
 int RunRead(const Arguments& arguments);
 int RunSearch(const Arguments& arguments);
 
-// "--dados PASTA" or "--dados=PASTA" at arguments[i]: true when it is one,
-// with i moved past it; `error` set when the folder is missing.
-bool TakeDataOption(const Arguments& arguments, std::size_t& i,
-                    std::optional<std::filesystem::path>& folder, bool& error);
+// Where the user said the data is: a folder (--dados) or a translation's
+// abbreviation (--traducao), or neither.
+struct DataChoice {
+  std::optional<std::filesystem::path> folder;
+  std::optional<std::string> translation;  // as typed, UTF-8
+};
 
-// The folder to read the data from: the one given, or the one found; an
-// error is reported when there is none.
-std::optional<std::filesystem::path> ChooseDataFolder(
-    const std::optional<std::filesystem::path>& given);
+// "--dados PASTA", "--dados=PASTA", "--traducao ABREV" or "--traducao=ABREV"
+// at arguments[i]: true when it is one, with i moved past it; `error` set
+// (and reported) when its value is missing.
+bool TakeDataOption(const Arguments& arguments, std::size_t& i,
+                    DataChoice& choice, bool& error);
+
+// The folder to read the data from: the one given, the translation named,
+// or the one found; an error is reported when there is none.
+std::optional<std::filesystem::path> ChooseDataFolder(const DataChoice& given);
 
 }  // namespace orvalia::cli
 

@@ -2,7 +2,9 @@
 
 #include <system_error>
 
+#include "scripture/latin1.h"
 #include "scripture/testament.h"
+#include "scripture/translation.h"
 
 namespace orvalia::cli {
 namespace {
@@ -31,13 +33,37 @@ bool HoldsTestament(const std::filesystem::path& folder) {
   return false;
 }
 
+std::optional<std::filesystem::path> InstalledDataFolder() {
+  std::optional<std::filesystem::path> own = ExecutableFolder();
+  if (!own) return std::nullopt;
+  return (*own / ORVALIA_CLI_INSTALLED_DATA_DIR).lexically_normal();
+}
+
 }  // namespace
+
+std::vector<Translation> AvailableTranslations() {
+  std::vector<Translation> translations;
+  if (std::optional<std::filesystem::path> data = FindDataFolder()) {
+    std::optional<TranslationDescription> own = ReadTranslation(*data);
+    if (!own) {
+      own = TranslationDescription{"Bíblia Livre"_latin1,
+                                   TranslationAbbreviation(), ""};
+    }
+    translations.push_back({*data, std::move(*own)});
+  }
+  const std::optional<std::filesystem::path> installed = InstalledDataFolder();
+  const TranslationPlaces places = DefaultTranslationPlaces(
+      installed ? *installed / "traducoes" : std::filesystem::path());
+  for (Translation& t : ListTranslations(places.roots)) {
+    translations.push_back(std::move(t));
+  }
+  return translations;
+}
 
 std::vector<std::filesystem::path> DataFolderCandidates() {
   std::vector<std::filesystem::path> folders = {"."};
-  if (std::optional<std::filesystem::path> own = ExecutableFolder()) {
-    folders.push_back(
-        (*own / ORVALIA_CLI_INSTALLED_DATA_DIR).lexically_normal());
+  if (std::optional<std::filesystem::path> installed = InstalledDataFolder()) {
+    folders.push_back(*installed);
   }
   return folders;
 }

@@ -17,7 +17,7 @@ namespace orvalia::cli {
 namespace {
 
 constexpr std::string_view kReadHelp =
-    "Uso: orvalia ler [--dados PASTA] REFERÊNCIA...\n"
+    "Uso: orvalia ler [--dados PASTA | --traducao ABREV] REFERÊNCIA...\n"
     "\n"
     "Mostra os versículos das referências, cada capítulo com seu título.\n"
     "Formas aceitas: \"Jo 3:16\", \"João 3.16-18\", \"jo 3,16\", \"Sl 23\", "
@@ -30,7 +30,10 @@ constexpr std::string_view kReadHelp =
     "os\n"
     "acentos só contam onde distinguem dois livros (Jo é João, Jó é Jó).\n"
     "\n"
-    "  --dados PASTA  lê NOVO.DAT e VELHO.DAT dessa pasta\n"
+    "  --dados PASTA     lê NOVO.DAT e VELHO.DAT dessa pasta\n"
+    "  --traducao ABREV  lê a tradução importada ou instalada dessa "
+    "abreviatura\n"
+    "                    (sem distinguir maiúsculas)\n"
     "\n"
     "Saída: 0 quando algo foi mostrado, 1 quando nada, 2 em erro.\n";
 
@@ -100,7 +103,7 @@ bool PrintPassage(const Passage& passage, ChapterCache& chapters, Output& out) {
 }  // namespace
 
 int RunRead(const Arguments& arguments) {
-  std::optional<std::filesystem::path> given_folder;
+  DataChoice data;
   std::string references;
   bool options_end = false;
   for (std::size_t i = 0; i < arguments.size();) {
@@ -117,7 +120,7 @@ int RunRead(const Arguments& arguments) {
         out.Utf8(kReadHelp);
         return kFound;
       }
-      if (TakeDataOption(arguments, i, given_folder, error)) {
+      if (TakeDataOption(arguments, i, data, error)) {
         if (error) return kError;
         continue;
       }
@@ -141,8 +144,7 @@ int RunRead(const Arguments& arguments) {
     return kError;
   }
 
-  const std::optional<std::filesystem::path> folder =
-      ChooseDataFolder(given_folder);
+  const std::optional<std::filesystem::path> folder = ChooseDataFolder(data);
   if (!folder) return kError;
   TestamentFiles files;
   files.Open(*folder);

@@ -31,18 +31,22 @@ namespace {
 
 constexpr std::string_view kSearchHelp =
     "Uso: orvalia buscar [--velho | --novo] [-i] [-c] [--cor=QUANDO] "
-    "[--dados PASTA] TERMO...\n"
+    "[--dados PASTA | --traducao ABREV] TERMO...\n"
     "\n"
     "Lista cada versículo que contém o termo, um por linha, \"Livro C:V "
     "texto\",\n"
     "o Velho Testamento primeiro. As palavras do termo formam uma só frase.\n"
     "\n"
-    "  --velho        só o Velho Testamento\n"
-    "  --novo         só o Novo Testamento\n"
-    "  -i             ignora acentos e maiúsculas (como a busca do programa)\n"
-    "  -c             mostra só quantos versículos\n"
-    "  --cor=QUANDO   destaca o termo: auto (num terminal), sempre, nunca\n"
-    "  --dados PASTA  lê NOVO.DAT e VELHO.DAT dessa pasta\n"
+    "  --velho           só o Velho Testamento\n"
+    "  --novo            só o Novo Testamento\n"
+    "  -i                ignora acentos e maiúsculas (como a busca do "
+    "programa)\n"
+    "  -c                mostra só quantos versículos\n"
+    "  --cor=QUANDO      destaca o termo: auto (num terminal), sempre, nunca\n"
+    "  --dados PASTA     lê NOVO.DAT e VELHO.DAT dessa pasta\n"
+    "  --traducao ABREV  lê a tradução importada ou instalada dessa "
+    "abreviatura\n"
+    "                    (sem distinguir maiúsculas)\n"
     "\n"
     "Saída: 0 quando algo foi encontrado, 1 quando nada, 2 em erro.\n";
 
@@ -58,7 +62,7 @@ struct SearchOptions {
   bool folded = false;
   bool count_only = false;
   Colour colour = Colour::kAuto;
-  std::optional<std::filesystem::path> data_folder;
+  DataChoice data;
   std::string term;  // Latin-1
 };
 
@@ -97,7 +101,7 @@ std::optional<SearchOptions> ParseOptions(const Arguments& arguments,
       continue;
     }
     bool error = false;
-    if (TakeDataOption(arguments, i, options.data_folder, error)) {
+    if (TakeDataOption(arguments, i, options.data, error)) {
       if (error) return std::nullopt;
       continue;
     }
@@ -233,7 +237,7 @@ int RunSearch(const Arguments& arguments) {
   }
   if (!options) return kError;
   const std::optional<std::filesystem::path> folder =
-      ChooseDataFolder(options->data_folder);
+      ChooseDataFolder(options->data);
   if (!folder) return kError;
 
   const TermFinder finder(options->term, options->folded);

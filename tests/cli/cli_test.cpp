@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "scripture/chapter_list.h"
 #include "scripture/latin1.h"
+#include "scripture/testament.h"
 #include "search/fold_for_search.h"
 #include "tests/support/temp_dir.h"
 
@@ -362,6 +364,97 @@ TEST(CliTest, DamagedOrSpecialDataFilesAreErrorsNotHangs) {
   const Result listed =
       RunCli({"buscar", "--novo", "--dados", folder, "-c", "Jesus"});
   EXPECT_EQ(listed.status, 0) << listed.err;
+}
+
+// A translation folder as the import leaves one, every chapter with two
+// made-up verses: "1 Texto <word> de <caption>" and "2 Fim.".
+void WriteTranslation(const testing::TempDir& root, const std::string& name,
+                      const std::string& abbreviation,
+                      const std::string& word) {
+  for (Testament t : {Testament::kOld, Testament::kNew}) {
+    std::string text;
+    std::string captions;
+    for (ChapterIndex c = 0; c < ChapterCount(t); ++c) {
+      const std::string caption = FallbackCaption(t, c);
+      captions += caption + "\r\n";
+      text +=
+          caption + "\r\n1 Texto " + word + " de " + caption + "\r\n2 Fim.\r\n";
+    }
+    root.Write(name + "/" + TextFileName(t), text);
+    root.Write(name + "/" + CaptionFileName(t), captions);
+  }
+  root.Write(name + "/TRADUCAO.TXT", "nome=Teste " + abbreviation +
+                                         "\r\nabreviatura=" + abbreviation +
+                                         "\r\ncredito=\r\n");
+}
+
+TEST(CliTest, ReadsTheTranslationNamedByItsAbbreviation) {
+  testing::TempDir data_home;
+  testing::TempDir elsewhere;
+  // Listed by folder name; abbreviations match whatever their case.
+  WriteTranslation(data_home, "orvalia/traducoes/outra", "OUTRA-2", "alheio");
+  WriteTranslation(data_home, "orvalia/traducoes/minha", "Tst", "inventado");
+  const std::string environment =
+      "XDG_DATA_HOME=" + Quote(data_home.path().string());
+  const std::string blivre_count =
+      RunCli({"buscar", "-c", "Melquisedeque"}).out;
+  ASSERT_NE(blivre_count, "0\n");
+  const struct {
+    std::vector<std::string> arguments;
+    std::filesystem::path folder;
+    int status;
+    std::string out;
+    const char* err;
+  } cases[] = {
+      {{"ler", "--traducao", "tst", "Rt 2"},
+       elsewhere.path(),
+       0,
+       "Rute 2\n1 Texto inventado de Rute 2\n2 Fim.\n",
+       ""},
+      {{"buscar", "--traducao=TST", "inventado de Rute 2"},
+       elsewhere.path(),
+       0,
+       "Rute 2:1 Texto inventado de Rute 2\n",
+       ""},
+      {{"buscar", "-c", "--traducao", "outra-2", "Texto alheio"},
+       elsewhere.path(),
+       0,
+       "1189\n",
+       ""},
+      // The data found as always is one of them, by its own abbreviation.
+      {{"buscar", "--traducao", "Blivre", "-c", "Melquisedeque"},
+       kData,
+       0,
+       blivre_count,
+       ""},
+      {{"ler", "--traducao", "XYZ", "Rt 2"},
+       kData,
+       2,
+       "",
+       "orvalia: tradução 'XYZ' não encontrada (há: BLIVRE, Tst, OUTRA-2)\n"},
+      {{"ler", "--traducao", "XYZ", "Rt 2"},
+       elsewhere.path(),
+       2,
+       "",
+       "orvalia: tradução 'XYZ' não encontrada (há: Tst, OUTRA-2)\n"},
+      {{"ler", "--traducao", "TST", "--dados", kData.string(), "Rt 2"},
+       kData,
+       2,
+       "",
+       "orvalia: as opções --dados e --traducao não vão juntas\n"},
+      {{"buscar", "x", "--traducao"},
+       kData,
+       2,
+       "",
+       "orvalia: a opção --traducao precisa de uma abreviatura\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments[1] + " " + c.arguments[2]);
+    const Result r = RunCli(c.arguments, c.folder, environment);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+  }
 }
 
 TEST(CliTest, LoadsNoQtLibrary) {
