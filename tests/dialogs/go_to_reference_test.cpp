@@ -37,25 +37,14 @@
 #include "scripture/latin1.h"
 #include "tests/support/dialog_text.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/when_modal_shows.h"
 
 namespace orvalia {
 namespace {
 
 using namespace biblia;  // control ids
 
-// Calls `act` with the next modal dialog as soon as it is up, from inside
-// its loop.
-void WhenModalShows(std::function<void(QWidget*)> act) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    act(modal);
-  });
-  timer->start(5);
-}
+using testing::WhenModalShows;
 
 // The text's lines as the program holds them (CR LF apart).
 std::vector<std::string> LinesOf(const std::string& text) {
