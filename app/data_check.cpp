@@ -1,8 +1,10 @@
 #include "app/data_check.h"
 
-#include "scripture/scripture_tables.h"
+#include <optional>
+#include <vector>
+
+#include "platform/message_box.h"
 #include "scripture/testament.h"
-#include "selfhelp/composed_wording.h"
 
 namespace orvalia {
 
@@ -22,17 +24,27 @@ int ReportMissingTestaments(const std::filesystem::path& directory,
   return missing;
 }
 
-bool LoadScriptureData(const std::filesystem::path& directory,
-                       std::ostream& out) {
-  ScriptureTablesResult result = BuildScriptureTables(directory);
-  if (!result.ok) {
-    out << "orvalia: os arquivos de dados em " << directory.string()
-        << " não concordam e não serão usados: " << result.error << "\n";
+LoadedTranslation LoadStartTranslation(const TranslationState& list,
+                                       std::ostream& out) {
+  std::vector<std::filesystem::path> candidates;
+  if (std::optional<std::filesystem::path> chosen =
+          ReadChosenTranslation(list.places.settings_file);
+      chosen && ReadTranslation(*chosen)) {
+    candidates.push_back(*chosen);
   }
-  UseComposedWording(result.ok ? ReadComposedWording(directory, result.tables)
-                               : ComposedWording{});
-  UseScriptureTables(std::move(result.tables));
-  return result.ok;
+  candidates.push_back(list.start);
+  for (const std::filesystem::path& folder : candidates) {
+    // Missing files are said line by line; the texts then show empty.
+    if (folder == list.start && ReportMissingTestaments(folder, out) != 0) {
+      break;
+    }
+    TranslationLoad load = LoadTranslation(folder);
+    if (load.translation) return std::move(*load.translation);
+    const std::string refusal = RefusalMessage(folder, load.error);
+    out << "orvalia: " << refusal << '\n' << std::flush;
+    platform::ShowStartupMessage("Orvalia", refusal);
+  }
+  return UnusableTranslation(list.start);
 }
 
 }  // namespace orvalia

@@ -1,10 +1,12 @@
-// The check at start-up for the testament files the program reads from its
-// working directory.
+// The data the program reads first, checked at start-up.
 #ifndef ORVALIA_APP_DATA_CHECK_H_
 #define ORVALIA_APP_DATA_CHECK_H_
 
 #include <filesystem>
 #include <ostream>
+
+#include "app/translation_menu.h"
+#include "translation/loaded_translation.h"
 
 namespace orvalia {
 
@@ -14,12 +16,14 @@ namespace orvalia {
 int ReportMissingTestaments(const std::filesystem::path& directory,
                             std::ostream& out);
 
-// Builds the chapter tables and the composed texts' wording from the data
-// files in `directory` and makes the program use them. A folder whose files
-// do not agree is reported on `out` by name and not used: every text then
-// shows empty, as with no files at all. Returns whether it is used.
-bool LoadScriptureData(const std::filesystem::path& directory,
-                       std::ostream& out);
+// The translation the program reads first: the one the user chose last,
+// when it is still a translation folder and loads whole; else the folder
+// the program was started in. A folder whose files do not agree is named
+// with the reason on `out` and, since a desktop user sees no standard
+// error, in a message box (the Application must exist); the next one is
+// tried, and when none loads the texts show empty.
+LoadedTranslation LoadStartTranslation(const TranslationState& list,
+                                       std::ostream& out);
 
 }  // namespace orvalia
 

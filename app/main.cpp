@@ -29,31 +29,17 @@ std::filesystem::path InstalledTranslations() {
                                                     : std::filesystem::path();
 }
 
-// The translations there are, and the one to use: the one chosen last when
-// it is still there, else the folder the program works in, as always. A
-// chosen translation becomes the working folder.
-orvalia::TranslationState ChooseTranslation() {
-  orvalia::TranslationState translation;
-  translation.places =
-      orvalia::DefaultTranslationPlaces(InstalledTranslations());
+// The translations there are: those installed and imported, and the
+// folder the program was started in.
+orvalia::TranslationState ListTranslations() {
+  orvalia::TranslationState list;
+  list.places = orvalia::DefaultTranslationPlaces(InstalledTranslations());
   // A working folder deleted under the program has no path any more; its
   // data files are then named by their relative names, and found missing.
   std::error_code no_folder;
-  translation.start = std::filesystem::current_path(no_folder);
-  translation.translations = orvalia::ProgramTranslations(translation);
-  std::error_code error;
-  if (auto chosen =
-          orvalia::ReadChosenTranslation(translation.places.settings_file);
-      chosen && orvalia::ReadTranslation(*chosen)) {
-    std::filesystem::current_path(*chosen, error);
-  }
-  const std::filesystem::path here = std::filesystem::current_path(no_folder);
-  translation.current = here;
-  if (orvalia::ReportMissingTestaments(here, std::cerr) == 0) {
-    orvalia::LoadScriptureData(here, std::cerr);
-  }
-  orvalia::SetCreditedTranslation(orvalia::ReadTranslation(here));
-  return translation;
+  list.start = std::filesystem::current_path(no_folder);
+  list.translations = orvalia::ProgramTranslations(list);
+  return list;
 }
 
 }  // namespace
@@ -63,12 +49,6 @@ int main(int argc, char** argv) {
       orvalia::TakeDataFolderOption(argc, argv);
   orvalia::platform::Application application(argc, argv);
   const orvalia::platform::TerminationCloser close_on_terminate;
-  // What the window system left of the arguments: a reference to open.
-  const orvalia::StartReference start = orvalia::ReadStartReference(argc, argv);
-  if (!start.refusal.empty()) {
-    std::cerr << "orvalia: " << orvalia::Utf8FromLatin1(start.refusal) << '\n';
-    return 2;
-  }
   // Installed, the program works in a folder of the user's own; a
   // temporary one goes away at the end of main.
   const bool installed = !data_folder.empty();
@@ -78,7 +58,17 @@ int main(int argc, char** argv) {
                       std::cerr)
                 : std::nullopt;
   if (installed && !working_folder) return 1;
-  orvalia::ProgramState state;
-  state.translation = ChooseTranslation();
+  orvalia::TranslationState list = ListTranslations();
+  orvalia::LoadedTranslation first =
+      orvalia::LoadStartTranslation(list, std::cerr);
+  // What the window system left of the arguments: a reference to open,
+  // checked against the translation the reader will show.
+  const orvalia::StartReference start =
+      orvalia::ReadStartReference(argc, argv, first);
+  if (!start.refusal.empty()) {
+    std::cerr << "orvalia: " << orvalia::Utf8FromLatin1(start.refusal) << '\n';
+    return 2;
+  }
+  orvalia::ProgramState state(std::move(list), std::move(first));
   return orvalia::RunShell(application, state, start.open_at);
 }

@@ -11,17 +11,19 @@ namespace orvalia {
 namespace {
 
 void RunReader(platform::Window& owner, ProgramState& state) {
-  ReaderState reader{state.testament_files, state.chapter_text};
+  ReaderState reader{state.translation, state.testament_files,
+                     state.chapter_text};
   RunReaderDialog(&owner, reader);
 }
 
 void RunSelfHelp(platform::Window& owner, ProgramState& state) {
-  RunSelfHelpDialog(&owner, state.testament_files, state.chapter_text);
+  RunSelfHelpDialog(&owner, state.translation, state.testament_files,
+                    state.chapter_text);
 }
 
 void RunProphecies(platform::Window& owner, ProgramState& state) {
-  RunProphecyDialog(&owner, state.testament_files, state.chapter_text,
-                    state.fulfilment_text);
+  RunProphecyDialog(&owner, state.translation, state.testament_files,
+                    state.chapter_text, state.fulfilment_text);
 }
 
 void RunSearch(platform::Window& owner, ProgramState& state) {

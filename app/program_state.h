@@ -8,10 +8,21 @@
 #include "scripture/chapter_text.h"
 #include "search/search_config.h"
 #include "search/search_engine.h"
+#include "translation/loaded_translation.h"
 
 namespace orvalia {
 
 struct ProgramState {
+  // Made with the translation the program reads first: the search is
+  // configured from it, so no search can run on tables not yet loaded.
+  ProgramState(TranslationState translation_list,
+               LoadedTranslation translation_read)
+      : translation(std::move(translation_read)),
+        search_engine(MakeSearchConfig(translation.tables, translation.folder)),
+        translations(std::move(translation_list)) {}
+
+  // The translation every dialog reads; replaced whole by UseTranslation.
+  LoadedTranslation translation;
   // Held open by a scripture dialog while it is open.
   TestamentFiles testament_files;
   // The chapter or composed text last shown; kept from one dialog to the
@@ -21,12 +32,20 @@ struct ProgramState {
   ChapterTextBuffer fulfilment_text{};
   // The keyword search's terms, stream positions and hits: kept from one
   // opening of the search to the next so that a search can be continued.
-  SearchEngine search_engine{ProgramSearchConfig()};
-  // The translations and the one the program reads, and the menu that
-  // lists them.
-  TranslationState translation;
+  // busca.dat stays in the working folder, whatever the translation.
+  SearchEngine search_engine;
+  // The translations there are, and the menu that lists them.
+  TranslationState translations;
   MainMenu menu;
 };
+
+// Makes `translation` the one the program reads: it replaces the old one
+// whole, then the search is configured for it (its terms start afresh).
+inline void UseTranslation(ProgramState& state, LoadedTranslation translation) {
+  state.translation = std::move(translation);
+  state.search_engine.SetConfig(
+      MakeSearchConfig(state.translation.tables, state.translation.folder));
+}
 
 }  // namespace orvalia
 

@@ -15,7 +15,7 @@ namespace {
 
 // The menu after the list of translations or the current one changed.
 void RebuildMenu(platform::MainWindow& window, ProgramState& state) {
-  state.menu.Build(state.translation);
+  state.menu.Build(state.translations, state.translation.folder);
   window.SetMenu(state.menu.Items());
 }
 
@@ -23,16 +23,16 @@ void RebuildMenu(platform::MainWindow& window, ProgramState& state) {
 
 void ChooseTranslation(platform::MainWindow& window, ProgramState& state,
                        const Translation& translation) {
-  if (!EnterTranslation(translation.folder, state.translation,
-                        state.search_engine)) {
+  TranslationLoad load = LoadTranslation(translation.folder);
+  if (!load.translation) {
+    // Neither used nor remembered: the translation read stays.
     platform::ShowMessageBox(
-        &window,
-        "A pasta da tradução não pode ser aberta: "_latin1 +
-            Latin1FromUtf8(translation.folder.string()),
+        &window, Latin1FromUtf8(RefusalMessage(translation.folder, load.error)),
         "Tradução"_latin1);
     return;
   }
-  WriteChosenTranslation(state.translation.places.settings_file,
+  UseTranslation(state, std::move(*load.translation));
+  WriteChosenTranslation(state.translations.places.settings_file,
                          translation.folder);
   RebuildMenu(window, state);
 }
@@ -48,8 +48,8 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
   for (const char c : file->stem().string()) {
     if (IsValidAbbreviation(std::string(1, c))) folder += c;
   }
-  options.folder =
-      state.translation.places.user_root / (folder.empty() ? "biblia" : folder);
+  options.folder = state.translations.places.user_root /
+                   (folder.empty() ? "biblia" : folder);
   const TranslationImportResult result = ImportTranslation(options);
   if (!result.ok) {
     platform::ShowMessageBox(
@@ -67,7 +67,7 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
     }
   }
   platform::ShowMessageBox(&window, report, "Importar tradução"_latin1);
-  state.translation.translations = ProgramTranslations(state.translation);
+  state.translations.translations = ProgramTranslations(state.translations);
   RebuildMenu(window, state);
 }
 
@@ -96,11 +96,12 @@ void MainWindowProc(platform::MainWindow& window,
       if (message.command >= resources::kCmdFirstTranslation &&
           message.command <
               resources::kCmdFirstTranslation +
-                  static_cast<int>(state.translation.translations.size())) {
-        ChooseTranslation(
-            window, state,
-            state.translation.translations[message.command -
-                                           resources::kCmdFirstTranslation]);
+                  static_cast<int>(state.translations.translations.size())) {
+        // A copy: choosing rebuilds the list the menu item points into.
+        const Translation chosen =
+            state.translations.translations[message.command -
+                                            resources::kCmdFirstTranslation];
+        ChooseTranslation(window, state, chosen);
         return;
       }
       for (const MenuDialog& dialog : MenuDialogs()) {
@@ -116,7 +117,7 @@ void MainWindowProc(platform::MainWindow& window,
 int RunShell(platform::Application& application, ProgramState& state,
              const std::optional<Passage>& open_at) {
   const int screen_width = application.ScreenWidth();
-  state.menu.Build(state.translation);
+  state.menu.Build(state.translations, state.translation.folder);
   const platform::MainWindowTemplate main_window = {
       MainWindowCaption(), state.menu.Items(), &resources::GetProgramIcon()};
   platform::MainWindow& window = application.CreateMainWindow(
@@ -125,9 +126,10 @@ int RunShell(platform::Application& application, ProgramState& state,
         MainWindowProc(w, m, state);
       });
   window.ShowMaximized();
-  RunSplashDialog(window, screen_width);
+  RunSplashDialog(window, screen_width, state.translation);
   if (open_at) {
-    ReaderState reader{state.testament_files, state.chapter_text, open_at};
+    ReaderState reader{state.translation, state.testament_files,
+                       state.chapter_text, open_at};
     RunReaderDialog(&window, reader);
   }
 

@@ -1,5 +1,7 @@
 #include "app/splash_dialog.h"
 
+#include <utility>
+
 #include "resources/pictures.h"
 #include "resources/shell_resources.h"
 #include "scripture/latin1.h"
@@ -9,12 +11,6 @@ namespace orvalia {
 namespace {
 
 using platform::MessageKind;
-
-// Set at start-up and when the user chooses a translation.
-std::optional<TranslationDescription>& Credited() {
-  static std::optional<TranslationDescription> credited;
-  return credited;
-}
 
 struct PictureSpot {
   int bitmap;
@@ -29,12 +25,13 @@ constexpr PictureSpot kAboutPicture = {resources::kAboutBitmap, 10, 10, 173,
 // The procedure both dialogs share; they differ in their picture.
 bool PictureDialogProc(platform::Dialog& dialog,
                        const platform::Message& message,
-                       const PictureSpot& picture) {
+                       const PictureSpot& picture,
+                       const LoadedTranslation& translation) {
   switch (message.kind) {
     case MessageKind::kInit:
-      dialog.SetText(resources::kIdCreditLine, CreditLine());
-      if (Credited()) {
-        const TranslationDescription& d = *Credited();
+      dialog.SetText(resources::kIdCreditLine, CreditLine(translation));
+      if (translation.described) {
+        const TranslationDescription& d = translation.description;
         dialog.SetText(resources::kIdAboutCredit,
                        "Produzido por: Equipe Orvalia.\nTexto b\xED"
                        "blico: " +
@@ -60,16 +57,13 @@ bool PictureDialogProc(platform::Dialog& dialog,
 
 }  // namespace
 
-std::string CreditLine() {
-  if (Credited())
+std::string CreditLine(const LoadedTranslation& translation) {
+  if (translation.described) {
     return "Texto b\xED"
            "blico: " +
-           Credited()->name;
+           translation.description.name;
+  }
   return "Texto bíblico: Bíblia Livre (BLIVRE)"_latin1;
-}
-
-void SetCreditedTranslation(std::optional<TranslationDescription> credited) {
-  Credited() = std::move(credited);
 }
 
 const platform::DialogTemplate& SplashTemplateFor(int screen_width) {
@@ -78,22 +72,25 @@ const platform::DialogTemplate& SplashTemplateFor(int screen_width) {
 }
 
 bool SplashDialogProc(platform::Dialog& dialog,
-                      const platform::Message& message) {
-  return PictureDialogProc(dialog, message, kSplashPicture);
+                      const platform::Message& message,
+                      const LoadedTranslation& translation) {
+  return PictureDialogProc(dialog, message, kSplashPicture, translation);
 }
 
-bool AboutDialogProc(platform::Dialog& dialog,
-                     const platform::Message& message) {
-  return PictureDialogProc(dialog, message, kAboutPicture);
+bool AboutDialogProc(platform::Dialog& dialog, const platform::Message& message,
+                     const LoadedTranslation& translation) {
+  return PictureDialogProc(dialog, message, kAboutPicture, translation);
 }
 
-void RunSplashDialog(platform::Window& owner, int screen_width) {
+void RunSplashDialog(platform::Window& owner, int screen_width,
+                     const LoadedTranslation& translation) {
   platform::RunModalDialog(&owner, SplashTemplateFor(screen_width),
-                           &SplashDialogProc);
+                           &SplashDialogProc, translation);
 }
 
-void RunAboutDialog(platform::Window& owner, ProgramState& /*state*/) {
-  platform::RunModalDialog(&owner, resources::kAbout, &AboutDialogProc);
+void RunAboutDialog(platform::Window& owner, ProgramState& state) {
+  platform::RunModalDialog(&owner, resources::kAbout, &AboutDialogProc,
+                           std::as_const(state.translation));
 }
 
 }  // namespace orvalia

@@ -8,7 +8,7 @@
 namespace orvalia {
 
 StartReference ReadStartReference(int argc, const char* const* argv,
-                                  const std::filesystem::path& directory) {
+                                  const LoadedTranslation& translation) {
   StartReference start;
   std::string typed;
   for (int i = 1; i < argc; ++i) {
@@ -17,7 +17,7 @@ StartReference ReadStartReference(int argc, const char* const* argv,
   }
   if (typed.empty()) return start;
   TestamentFiles files;
-  files.Open(directory);
+  OpenTestamentFiles(files, translation);
   const ReferenceParse parse =
       ParseReferences(typed, [&files](Testament t, ChapterIndex chapter) {
         return LastVerseOf(files, t, chapter);

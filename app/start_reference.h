@@ -8,6 +8,7 @@
 #include <string>
 
 #include "scripture/bible_reference.h"
+#include "translation/loaded_translation.h"
 
 namespace orvalia {
 
@@ -21,10 +22,9 @@ struct StartReference {
 
 // Reads the arguments left once the window system has taken its own,
 // after the program's name, joined by spaces as the command line joins
-// them; verse numbers are checked against the testament files in
-// `directory` (empty: the working directory).
+// them; verse numbers are checked against the text of `translation`.
 StartReference ReadStartReference(int argc, const char* const* argv,
-                                  const std::filesystem::path& directory = {});
+                                  const LoadedTranslation& translation);
 
 }  // namespace orvalia
 

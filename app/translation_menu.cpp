@@ -1,13 +1,9 @@
 #include "app/translation_menu.h"
 
-#include <iostream>
-
-#include "app/data_check.h"
-#include "app/splash_dialog.h"
 #include "resources/shell_resources.h"
 #include "scripture/latin1.h"
 #include "scripture/testament.h"
-#include "search/search_config.h"
+#include "translation/loaded_translation.h"
 
 namespace orvalia {
 namespace {
@@ -39,9 +35,9 @@ std::vector<Translation> ProgramTranslations(const TranslationState& state) {
       std::filesystem::is_regular_file(
           state.start / TextFileName(Testament::kNew), error);
   if (start_has_data) {
-    TranslationDescription built_in{"Bíblia Livre"_latin1, "BLIVRE", ""};
     list.push_back(
-        {state.start, ReadTranslation(state.start).value_or(built_in)});
+        {state.start,
+         ReadTranslation(state.start).value_or(BuiltInDescription())});
   }
   for (Translation& t : ListTranslations(state.places.roots)) {
     if (!start_has_data || !SameFolder(t.folder, state.start)) {
@@ -51,7 +47,8 @@ std::vector<Translation> ProgramTranslations(const TranslationState& state) {
   return list;
 }
 
-void MainMenu::Build(const TranslationState& state) {
+void MainMenu::Build(const TranslationState& state,
+                     const std::filesystem::path& current) {
   names_.clear();
   popup_.clear();
   menu_.clear();
@@ -64,7 +61,7 @@ void MainMenu::Build(const TranslationState& state) {
     popup_.push_back({resources::kCmdFirstTranslation + static_cast<int>(i),
                       names_[i].c_str(),
                       {},
-                      SameFolder(state.translations[i].folder, state.current)});
+                      SameFolder(state.translations[i].folder, current)});
   }
   if (!popup_.empty()) popup_.push_back({0, nullptr, {}});
   popup_.push_back(
@@ -72,21 +69,6 @@ void MainMenu::Build(const TranslationState& state) {
   const auto program_items = resources::MainMenu();
   menu_.assign(program_items.begin(), program_items.end());
   menu_.push_back({0, "&Tradução"_latin1, popup_});
-}
-
-bool EnterTranslation(const std::filesystem::path& folder,
-                      TranslationState& state, SearchEngine& search) {
-  std::error_code error;
-  const std::filesystem::path results =
-      std::filesystem::current_path(error) / "busca.dat";
-  std::filesystem::current_path(folder, error);
-  if (error) return false;
-  std::filesystem::remove(results, error);
-  LoadScriptureData(folder, std::cerr);
-  search.SetConfig(ProgramSearchConfig());
-  state.current = folder;
-  SetCreditedTranslation(ReadTranslation(folder));
-  return true;
 }
 
 }  // namespace orvalia

@@ -9,17 +9,15 @@
 
 #include "platform/window.h"
 #include "scripture/translation_catalogue.h"
-#include "search/search_engine.h"
 
 namespace orvalia {
 
-// The translations, where they are, and which one the program reads.
+// The translations there are and where they are.
 struct TranslationState {
   TranslationPlaces places;
   // The folder the program was started in: its own data, listed first.
   std::filesystem::path start;
   std::vector<Translation> translations;
-  std::filesystem::path current;  // the working folder the data comes from
 };
 
 // The translations the menu lists: the start folder first when it holds the
@@ -31,8 +29,10 @@ std::vector<Translation> ProgramTranslations(const TranslationState& state);
 // texts its items point to.
 class MainMenu {
  public:
-  // Rebuilds the items from `state`.
-  void Build(const TranslationState& state);
+  // Rebuilds the items from `state`, with the translation in `current`
+  // checked.
+  void Build(const TranslationState& state,
+             const std::filesystem::path& current);
   std::span<const platform::MenuItemTemplate> Items() const { return menu_; }
 
  private:
@@ -40,14 +40,6 @@ class MainMenu {
   std::vector<platform::MenuItemTemplate> popup_;
   std::vector<platform::MenuItemTemplate> menu_;
 };
-
-// Makes `folder` the working folder and the data the program reads: the
-// tables, the composed wording, the search's tables and the credit. Removes
-// the search's results file from the folder it leaves. False, with nothing
-// changed, when the folder cannot be entered; a folder whose files do not
-// agree is entered but its texts stay empty (LoadScriptureData).
-bool EnterTranslation(const std::filesystem::path& folder,
-                      TranslationState& state, SearchEngine& search);
 
 }  // namespace orvalia
 

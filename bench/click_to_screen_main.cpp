@@ -21,6 +21,7 @@
 #include "search/search_config.h"
 #include "search/search_dialog.h"
 #include "search/search_engine.h"
+#include "translation/loaded_translation.h"
 
 namespace orvalia {
 namespace {
@@ -58,8 +59,8 @@ double MillisecondsOf(const QElapsedTimer& timer) {
 }
 
 // The engine alone, as the dialog runs it, from the beginning each time.
-double SearchAlone(int runs) {
-  SearchEngine engine(ProgramSearchConfig());
+double SearchAlone(const SearchConfig& config, int runs) {
+  SearchEngine engine(config);
   engine.OpenSearchFiles();
   std::vector<double> times;
   for (int i = 0; i < runs; ++i) {
@@ -80,8 +81,9 @@ double SearchAlone(int runs) {
 }
 
 // The click on "Busca - Velho Testamento" until the list has been drawn.
-double ClickToScreen(int runs, int& paints_per_search) {
-  SearchEngine engine(ProgramSearchConfig());
+double ClickToScreen(const SearchConfig& config, int runs,
+                     int& paints_per_search) {
+  SearchEngine engine(config);
   platform::QtDialog dialog(
       nullptr, busca::kTemplate,
       [&engine](platform::Dialog& d, const platform::Message& m) {
@@ -133,10 +135,19 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  // The tables come from the data, as the program loads them.
+  const orvalia::TranslationLoad load =
+      orvalia::LoadTranslation(".", orvalia::WordingLoad::kWithout);
+  if (!load.translation) {
+    std::fprintf(stderr, "%s\n", load.error.c_str());
+    return 1;
+  }
+  const orvalia::SearchConfig config = orvalia::MakeSearchConfig(
+      load.translation->tables, load.translation->folder);
   QApplication application(argc, argv);
-  const double alone = orvalia::SearchAlone(runs);
+  const double alone = orvalia::SearchAlone(config, runs);
   int paints = 0;
-  const double click = orvalia::ClickToScreen(runs, paints);
+  const double click = orvalia::ClickToScreen(config, runs, paints);
   std::printf("search alone     %8.2f ms (median of %d)\n", alone, runs);
   std::printf(
       "click to screen  %8.2f ms (median of %d, %d paints of the list)\n",

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "scripture/latin1.h"
-#include "scripture/scripture_tables.h"
 #include "search/search_config.h"
 #include "search/search_engine.h"
+#include "translation/loaded_translation.h"
 
 namespace orvalia {
 namespace {
@@ -55,15 +55,15 @@ int Run(int argc, char** argv) {
   std::string term = argv[3];
   for (int i = 4; i < argc; ++i) term.append(" ").append(argv[i]);
 
-  // The chapter tables come from the data, as the program builds them.
-  ScriptureTablesResult tables = BuildScriptureTables(".");
-  if (!tables.ok) {
-    std::fputs(tables.error.c_str(), stderr);
+  // The chapter tables come from the data, as the program loads them.
+  const TranslationLoad load = LoadTranslation(".", WordingLoad::kWithout);
+  if (!load.translation) {
+    std::fputs(load.error.c_str(), stderr);
     std::fputs("\n", stderr);
     return 1;
   }
-  UseScriptureTables(std::move(tables.tables));
-  SearchEngine engine(ProgramSearchConfig());
+  SearchEngine engine(
+      MakeSearchConfig(load.translation->tables, load.translation->folder));
   engine.OpenSearchFiles();
   HeadingCollector collector;
   const SearchOutcome outcome =

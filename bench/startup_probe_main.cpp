@@ -14,9 +14,12 @@
 #include "resources/shell_resources.h"
 
 int main(int argc, char** argv) {
-  orvalia::ReportMissingTestaments(std::filesystem::current_path(), std::cerr);
   orvalia::platform::Application application(argc, argv);
-  orvalia::ProgramState state;
+  // The data loaded as the program loads it at start.
+  orvalia::TranslationState list;
+  list.start = std::filesystem::current_path();
+  orvalia::ProgramState state(list,
+                              orvalia::LoadStartTranslation(list, std::cerr));
   orvalia::platform::MainWindow& window = application.CreateMainWindow(
       {orvalia::MainWindowCaption(), orvalia::resources::MainMenu(),
        &orvalia::resources::GetProgramIcon()},

@@ -8,7 +8,6 @@
 #include "cli/data_folder.h"
 #include "cli/terminal_text.h"
 #include "scripture/latin1.h"
-#include "scripture/scripture_tables.h"
 #include "scripture/translation_catalogue.h"
 
 #ifndef ORVALIA_VERSION
@@ -102,12 +101,15 @@ bool TakeDataOption(const Arguments& arguments, std::size_t& i,
   return false;
 }
 
-// The chapter tables of `folder`, built from its files as the program
-// builds them. A folder whose files do not agree gets empty tables; the
-// commands' own checks then name the file that is missing or damaged.
-std::optional<std::filesystem::path> UseTablesOf(std::filesystem::path folder) {
-  UseScriptureTables(BuildScriptureTables(folder).tables);
-  return folder;
+// `folder` loaded as the program loads a translation; a folder whose files
+// do not agree is refused, naming the folder, the file and the reason.
+std::optional<LoadedTranslation> Load(const std::filesystem::path& folder) {
+  TranslationLoad load = LoadTranslation(folder, WordingLoad::kWithout);
+  if (!load.translation) {
+    ReportError(Latin1FromUtf8("a tradução em " + folder.string() +
+                               " não pode ser usada: " + load.error));
+  }
+  return std::move(load.translation);
 }
 
 // The folder of the translation whose abbreviation is `abbreviation`,
@@ -130,20 +132,20 @@ std::optional<std::filesystem::path> TranslationFolder(
   return std::nullopt;
 }
 
-std::optional<std::filesystem::path> ChooseDataFolder(const DataChoice& given) {
+std::optional<LoadedTranslation> ChooseTranslation(const DataChoice& given) {
   if (given.folder && given.translation) {
     ReportError("as opções --dados e --traducao não vão juntas"_latin1);
     return std::nullopt;
   }
-  if (given.folder) return UseTablesOf(*given.folder);
+  if (given.folder) return Load(*given.folder);
   if (given.translation) {
     std::optional<std::filesystem::path> folder =
         TranslationFolder(*given.translation);
     if (!folder) return std::nullopt;
-    return UseTablesOf(*folder);
+    return Load(*folder);
   }
   if (std::optional<std::filesystem::path> found = FindDataFolder()) {
-    return UseTablesOf(*found);
+    return Load(*found);
   }
   std::string tried;
   for (const std::filesystem::path& folder : DataFolderCandidates()) {

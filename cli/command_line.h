@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "translation/loaded_translation.h"
+
 namespace orvalia::cli {
 
 // Exit statuses, as grep's: something printed, nothing found, an error.
@@ -37,9 +39,10 @@ struct DataChoice {
 bool TakeDataOption(const Arguments& arguments, std::size_t& i,
                     DataChoice& choice, bool& error);
 
-// The folder to read the data from: the one given, the translation named,
-// or the one found; an error is reported when there is none.
-std::optional<std::filesystem::path> ChooseDataFolder(const DataChoice& given);
+// The translation to read, loaded (without the composed texts): the folder
+// given, the translation named, or the data found. An error is reported
+// when there is none, or when its files do not agree.
+std::optional<LoadedTranslation> ChooseTranslation(const DataChoice& given);
 
 }  // namespace orvalia::cli
 

@@ -4,7 +4,7 @@
 
 #include "scripture/latin1.h"
 #include "scripture/testament.h"
-#include "scripture/translation.h"
+#include "translation/loaded_translation.h"
 
 namespace orvalia::cli {
 namespace {
@@ -44,12 +44,8 @@ std::optional<std::filesystem::path> InstalledDataFolder() {
 std::vector<Translation> AvailableTranslations() {
   std::vector<Translation> translations;
   if (std::optional<std::filesystem::path> data = FindDataFolder()) {
-    std::optional<TranslationDescription> own = ReadTranslation(*data);
-    if (!own) {
-      own = TranslationDescription{"Bíblia Livre"_latin1,
-                                   TranslationAbbreviation(), ""};
-    }
-    translations.push_back({*data, std::move(*own)});
+    translations.push_back(
+        {*data, ReadTranslation(*data).value_or(BuiltInDescription())});
   }
   const std::optional<std::filesystem::path> installed = InstalledDataFolder();
   const TranslationPlaces places = DefaultTranslationPlaces(

@@ -144,10 +144,10 @@ int RunRead(const Arguments& arguments) {
     return kError;
   }
 
-  const std::optional<std::filesystem::path> folder = ChooseDataFolder(data);
-  if (!folder) return kError;
+  const std::optional<LoadedTranslation> translation = ChooseTranslation(data);
+  if (!translation) return kError;
   TestamentFiles files;
-  files.Open(*folder);
+  OpenTestamentFiles(files, *translation);
   ChapterCache chapters(files);
   const ReferenceParse parse =
       ParseReferences(references, [&](Testament t, ChapterIndex chapter) {
@@ -160,7 +160,7 @@ int RunRead(const Arguments& arguments) {
   for (const Passage& passage : parse.passages) {
     const Testament t = passage.book->testament;
     const std::string path =
-        Latin1FromUtf8((*folder / TextFileName(t)).string());
+        Latin1FromUtf8((translation->folder / TextFileName(t)).string());
     if (!files.IsOpen(t)) {
       ReportError("não foi possível abrir "_latin1 + path);
       return kError;

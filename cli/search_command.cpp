@@ -166,7 +166,8 @@ std::optional<SearchOptions> ParseOptions(const Arguments& arguments,
 // file a piece at a time, each piece cut after its last line end; nullopt
 // when the file cannot be read.
 std::optional<long> ListFile(
-    const std::filesystem::path& path, Testament t, const TermFinder& finder,
+    const std::filesystem::path& path, Testament t, ChapterTable table,
+    const TermFinder& finder,
     const std::function<void(const VerseHit&)>& on_hit) {
   constexpr std::size_t kPieceSize = 256 * 1024;
   // A regular file only, read no further than its size when opened: a FIFO
@@ -193,7 +194,7 @@ std::optional<long> ListFile(
     if (cut > 0) {
       count +=
           ListVerses(bytes.substr(0, cut), static_cast<std::int64_t>(offset), t,
-                     GetChapterTable(t), finder, on_hit);
+                     table, finder, on_hit);
       std::memmove(buffer.data(), buffer.data() + cut, held - cut);
       held -= cut;
       offset += cut;
@@ -236,9 +237,9 @@ int RunSearch(const Arguments& arguments) {
     return kFound;
   }
   if (!options) return kError;
-  const std::optional<std::filesystem::path> folder =
-      ChooseDataFolder(options->data);
-  if (!folder) return kError;
+  const std::optional<LoadedTranslation> translation =
+      ChooseTranslation(options->data);
+  if (!translation) return kError;
 
   const TermFinder finder(options->term, options->folded);
   const bool colour =
@@ -251,13 +252,14 @@ int RunSearch(const Arguments& arguments) {
                                : options->new_testament)) {
       continue;
     }
-    const std::filesystem::path path = *folder / TextFileName(t);
+    const std::filesystem::path path = translation->folder / TextFileName(t);
     const std::optional<long> found =
-        ListFile(path, t, finder, [&](const VerseHit& hit) {
-          if (!options->count_only) {
-            PrintHit(hit, finder, options->term.size(), colour, out);
-          }
-        });
+        ListFile(path, t, translation->tables.Table(t), finder,
+                 [&](const VerseHit& hit) {
+                   if (!options->count_only) {
+                     PrintHit(hit, finder, options->term.size(), colour, out);
+                   }
+                 });
     if (!found) {
       out.Flush();
       ReportError("não foi possível ler "_latin1 +

@@ -1,5 +1,8 @@
 #include "cli/terminal_text.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "scripture/latin1.h"
@@ -51,9 +54,21 @@ void Output::Utf8(std::string_view text) {
 
 void Output::Flush() {
   if (pending_.empty()) return;
-  std::fwrite(pending_.data(), 1, pending_.size(), stream_);
-  std::fflush(stream_);
+  const bool written = std::fwrite(pending_.data(), 1, pending_.size(),
+                                   stream_) == pending_.size() &&
+                       std::fflush(stream_) == 0;
   pending_.clear();
+  if (!written && stream_ != stderr) EndOnWriteError(errno);
+}
+
+[[noreturn]] void EndOnWriteError(int error) {
+  // A reader that went away (a pipe to head) is no error to report: the
+  // command just ends, as it would by the pipe's signal.
+  if (error != EPIPE) {
+    std::fprintf(stderr, "orvalia: erro ao escrever a saída: %s\n",
+                 std::strerror(error));
+  }
+  std::_Exit(kWriteErrorStatus);
 }
 
 void ReportError(std::string_view latin1_message) {

@@ -37,6 +37,13 @@ class Output {
   std::string pending_;
 };
 
+// Ends the process at once with status 2 when the output cannot be written
+// (a full disk, a closed pipe): what was asked for cannot be delivered, and
+// a status of success would hide it. Said on standard error, except for a
+// closed pipe, which ends quietly as grep ends.
+inline constexpr int kWriteErrorStatus = 2;
+[[noreturn]] void EndOnWriteError(int error);
+
 // One line on standard error: "orvalia: <message>", the message in Latin-1.
 void ReportError(std::string_view latin1_message);
 

@@ -9,10 +9,11 @@ namespace {
 
 using namespace profecias;  // control ids
 
-// Both lists in table order. The chapter tables are compiled in, so the
-// references can be made at once.
+// Both lists in table order, the references found through the
+// translation's chapter tables.
 void BuildLists(platform::Dialog& dialog, ProphecyState& state) {
-  state.table = BuildProphecyTable();
+  state.table = BuildProphecyTable(state.translation.tables.old_table,
+                                   state.translation.tables.new_table);
   for (const ProphecyEntry& entry : state.table) {
     dialog.AddItem(kProphecyList, entry.prophecy_caption);
   }
@@ -47,7 +48,7 @@ bool ProphecyDialogProc(platform::Dialog& dialog,
                         ProphecyState& state) {
   switch (message.kind) {
     case platform::MessageKind::kInit:
-      OpenTestamentFiles(state.files);
+      OpenTestamentFiles(state.files, state.translation);
       BuildLists(dialog, state);
       dialog.SetSelection(kProphecyList, 0);
       dialog.SetSelection(kFulfilmentList, 0);
@@ -85,10 +86,11 @@ bool ProphecyDialogProc(platform::Dialog& dialog,
   }
 }
 
-void RunProphecyDialog(platform::Window* owner, TestamentFiles& files,
-                       ChapterTextBuffer& chapter_text,
+void RunProphecyDialog(platform::Window* owner,
+                       const LoadedTranslation& translation,
+                       TestamentFiles& files, ChapterTextBuffer& chapter_text,
                        ChapterTextBuffer& fulfilment_text) {
-  ProphecyState state{files, chapter_text, fulfilment_text};
+  ProphecyState state{translation, files, chapter_text, fulfilment_text};
   platform::RunModalDialog(owner, kTemplate, &ProphecyDialogProc, state);
 }
 

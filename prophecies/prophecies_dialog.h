@@ -6,6 +6,7 @@
 #include "platform/dialog.h"
 #include "prophecies/prophecy_table.h"
 #include "scripture/chapter_text.h"
+#include "translation/loaded_translation.h"
 
 namespace orvalia {
 
@@ -13,6 +14,7 @@ namespace orvalia {
 // it runs, its chapter buffer (the prophecy side) and the fulfilment buffer
 // that only this dialog uses, and the table it builds at each opening.
 struct ProphecyState {
+  const LoadedTranslation& translation;
   TestamentFiles& files;
   ChapterTextBuffer& prophecy_text;
   ChapterTextBuffer& fulfilment_text;
@@ -23,8 +25,9 @@ bool ProphecyDialogProc(platform::Dialog& dialog,
                         const platform::Message& message, ProphecyState& state);
 
 // Runs the browser modally over `owner`.
-void RunProphecyDialog(platform::Window* owner, TestamentFiles& files,
-                       ChapterTextBuffer& chapter_text,
+void RunProphecyDialog(platform::Window* owner,
+                       const LoadedTranslation& translation,
+                       TestamentFiles& files, ChapterTextBuffer& chapter_text,
                        ChapterTextBuffer& fulfilment_text);
 
 }  // namespace orvalia

@@ -77,9 +77,4 @@ ProphecyTable BuildProphecyTable(ChapterTable old_table,
   return table;
 }
 
-ProphecyTable BuildProphecyTable() {
-  return BuildProphecyTable(GetChapterTable(kProphecyTestament),
-                            GetChapterTable(kFulfilmentTestament));
-}
-
 }  // namespace orvalia

@@ -53,8 +53,6 @@ using ProphecyTable = std::array<ProphecyEntry, kProphecyCount>;
 // chapter tables (each must cover the chapters the pairs name).
 ProphecyTable BuildProphecyTable(ChapterTable old_table,
                                  ChapterTable new_table);
-// The same from the tables generated with the data files.
-ProphecyTable BuildProphecyTable();
 
 }  // namespace orvalia
 

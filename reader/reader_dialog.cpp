@@ -10,18 +10,18 @@
 #include "scripture/chapter_verses.h"
 #include "scripture/latin1.h"
 #include "scripture/reference_messages.h"
-#include "scripture/translation.h"
 
 namespace orvalia {
 namespace {
 
 using namespace biblia;  // control ids
 
-void LoadChapterLists(platform::Dialog& dialog) {
-  for (const std::string& caption : LoadChapterList(Testament::kNew)) {
+void LoadChapterLists(platform::Dialog& dialog,
+                      const std::filesystem::path& folder) {
+  for (const std::string& caption : LoadChapterList(Testament::kNew, folder)) {
     dialog.AddItem(kNewChapterList, caption);
   }
-  for (const std::string& caption : LoadChapterList(Testament::kOld)) {
+  for (const std::string& caption : LoadChapterList(Testament::kOld, folder)) {
     dialog.AddItem(kOldChapterList, caption);
   }
 }
@@ -118,7 +118,7 @@ std::optional<std::pair<Testament, ChapterIndex>> ShownChapter(
 }
 
 // A copy made in the text: the selection, then on a line of its own the
-// reference of the verses it touches and the translation, e.g.
+// reference of the verses it touches and the translation read, e.g.
 // "(João 3:16-17, BLIVRE)".
 void CopySelection(platform::Dialog& dialog, ReaderState& state) {
   const std::optional<platform::TextSelection> selection =
@@ -146,7 +146,8 @@ void CopySelection(platform::Dialog& dialog, ReaderState& state) {
     passage.last_verse = verse.number;
   }
   platform::SetClipboardText(selection->text + "\r\n(" + PassageName(passage) +
-                             ", " + TranslationAbbreviation() + ")");
+                             ", " + state.translation.description.abbreviation +
+                             ")");
 }
 
 }  // namespace
@@ -155,8 +156,8 @@ bool ReaderDialogProc(platform::Dialog& dialog,
                       const platform::Message& message, ReaderState& state) {
   switch (message.kind) {
     case platform::MessageKind::kInit:
-      OpenTestamentFiles(state.files);
-      LoadChapterLists(dialog);
+      OpenTestamentFiles(state.files, state.translation);
+      LoadChapterLists(dialog, state.translation.folder);
       LoadBookIndex(dialog);
       platform::AddTextViewCommand(dialog, kChapterText,
                                    "Ir para referência..."_latin1, "Ctrl+L",

@@ -8,12 +8,15 @@
 #include "platform/dialog.h"
 #include "scripture/bible_reference.h"
 #include "scripture/chapter_text.h"
+#include "translation/loaded_translation.h"
 
 namespace orvalia {
 
-// The program state the reader works on: the testament files it holds open
-// while it runs and the chapter buffer it shows.
+// The program state the reader works on: the translation read, the
+// testament files it holds open while it runs and the chapter buffer it
+// shows.
 struct ReaderState {
+  const LoadedTranslation& translation;
   TestamentFiles& files;
   ChapterTextBuffer& chapter_text;
   // A passage to open at, as "Ir para" would (the reference the program was

@@ -58,20 +58,18 @@ const char* BufferText(const ChapterTextBuffer& buffer) {
   return buffer.data();
 }
 
-void TestamentFiles::Open(const std::filesystem::path& directory) {
+void TestamentFiles::Open(const std::filesystem::path& directory,
+                          const ScriptureTables& tables) {
   Close();
   new_.Open(DataPath(directory, TextFileName(Testament::kNew)));
   old_.Open(DataPath(directory, TextFileName(Testament::kOld)));
+  tables_ = tables;
 }
 
 void TestamentFiles::Close() {
   new_.Close();
   old_.Close();
-}
-
-void OpenTestamentFiles(TestamentFiles& files,
-                        const std::filesystem::path& directory) {
-  files.Open(directory);
+  tables_ = {};
 }
 
 void CloseTestamentFiles(TestamentFiles& files) { files.Close(); }
@@ -91,7 +89,7 @@ ChapterRead ReadChapter(const TestamentFiles& files, Testament t,
 
 ChapterRead ReadChapter(const TestamentFiles& files, Testament t,
                         ChapterIndex chapter, ChapterTextBuffer& buffer) {
-  return ReadChapter(files, t, chapter, GetChapterTable(t), buffer);
+  return ReadChapter(files, t, chapter, files.Table(t), buffer);
 }
 
 ChapterRead ReadReading(const TestamentFiles& files, const ReadingRef& reading,
@@ -109,8 +107,7 @@ ChapterRead ReadReading(const TestamentFiles& files, const ReadingRef& reading,
 
 ChapterRead ReadReading(const TestamentFiles& files, const ReadingRef& reading,
                         ChapterTextBuffer& buffer) {
-  return ReadReading(files, reading, GetChapterTable(reading.testament),
-                     buffer);
+  return ReadReading(files, reading, files.Table(reading.testament), buffer);
 }
 
 }  // namespace orvalia

@@ -8,6 +8,7 @@
 #include "scripture/data_file.h"
 #include "scripture/latin1.h"
 #include "scripture/reading_ref.h"
+#include "scripture/scripture_tables.h"
 #include "scripture/testament.h"
 
 namespace orvalia {
@@ -28,31 +29,35 @@ const char* BufferText(const ChapterTextBuffer& buffer);
 inline constexpr const char* kUnreadableChapterNotice =
     "O texto deste capítulo não pôde ser lido."_latin1;
 
-// The two testament files held open while a scripture dialog is open. A file
-// that could not be opened, or is no regular file, is held as no file: every
-// read from it gives an empty text. Closing happens on Close() or
-// destruction.
+// The two testament files held open while a scripture dialog is open, with
+// the chapter tables built from them: a chapter is read through the table
+// of the files it indexes. A file that could not be opened, or is no
+// regular file, is held as no file: every read from it gives an empty text.
+// Closing happens on Close() or destruction.
 class TestamentFiles {
  public:
   TestamentFiles() = default;
 
   // Opens NOVO.DAT and then VELHO.DAT, read-only, in `directory` (empty: the
-  // working directory). Files already open are closed first.
-  void Open(const std::filesystem::path& directory = {});
+  // working directory), and keeps `tables` for them. Files already open are
+  // closed first.
+  void Open(const std::filesystem::path& directory,
+            const ScriptureTables& tables);
   void Close();
 
   bool IsOpen(Testament t) const { return File(t).IsOpen(); }
   const DataFile& File(Testament t) const {
     return t == Testament::kOld ? old_ : new_;
   }
+  // The chapter table of the files; empty while none are open.
+  ChapterTable Table(Testament t) const { return tables_.Table(t); }
 
  private:
   DataFile new_;
   DataFile old_;
+  ScriptureTables tables_;
 };
 
-void OpenTestamentFiles(TestamentFiles& files,
-                        const std::filesystem::path& directory = {});
 void CloseTestamentFiles(TestamentFiles& files);
 
 enum class ChapterRead {
@@ -62,7 +67,8 @@ enum class ChapterRead {
 };
 
 // Zeroes the buffer and reads the chapter's bytes (binary, no line-end
-// translation) from its table start up to the next entry. The last chapter's
+// translation) from its table start up to the next entry, in the files'
+// own table or the one given. The last chapter's
 // entry lies past the end of the file: it is read to the end of the file as
 // it was when opened. Any other chapter that arrives short (the file ends
 // inside it or before it, shrank since it was opened, or a read fails)
@@ -75,7 +81,7 @@ ChapterRead ReadChapter(const TestamentFiles& files, Testament t,
                         ChapterTextBuffer& buffer);
 
 // The same for the chapter a reading names: the chapter of `table` (the
-// program's table by default) that starts at the reading's start.
+// files' own by default) that starts at the reading's start.
 ChapterRead ReadReading(const TestamentFiles& files, const ReadingRef& reading,
                         ChapterTextBuffer& buffer);
 ChapterRead ReadReading(const TestamentFiles& files, const ReadingRef& reading,

@@ -10,9 +10,4 @@ ReadingRef MakeReadingRef(std::string label, Testament t, ChapterIndex chapter,
   return ReadingRef{std::move(label), t, start, table[chapter + 1] - start};
 }
 
-ReadingRef MakeReadingRef(std::string label, Testament t,
-                          ChapterIndex chapter) {
-  return MakeReadingRef(std::move(label), t, chapter, GetChapterTable(t));
-}
-
 }  // namespace orvalia

@@ -19,7 +19,6 @@ struct ReadingRef {
 
 // Start is table[i], length table[i + 1] - table[i]. `chapter` must be a
 // valid index of the table.
-ReadingRef MakeReadingRef(std::string label, Testament t, ChapterIndex chapter);
 ReadingRef MakeReadingRef(std::string label, Testament t, ChapterIndex chapter,
                           ChapterTable table);
 

@@ -1,11 +1,11 @@
 #include "scripture/scripture_tables.h"
 
-#include <fstream>
-#include <iterator>
 #include <string_view>
+#include <system_error>
 
 #include "scripture/chapter_list.h"
 #include "scripture/chapter_text.h"
+#include "scripture/data_file.h"
 #include "scripture/latin1.h"
 
 namespace orvalia {
@@ -15,17 +15,24 @@ struct TablesError {
   std::string message;
 };
 
+// The whole file, read at once into a string sized from the open file.
 std::string ReadFile(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    throw TablesError{path.string() + ": not found"};
+  const std::string name = path.filename().string();
+  DataFile file;
+  if (!file.Open(path)) {
+    std::error_code error;
+    throw TablesError{name + (std::filesystem::exists(path, error)
+                                  ? ": não é um arquivo comum que se possa ler"
+                                  : ": o arquivo não existe")};
   }
-  if (std::filesystem::file_size(path, error) > kMaxTestamentFileSize) {
-    throw TablesError{path.string() + ": too large"};
+  if (file.Size() > kMaxTestamentFileSize) {
+    throw TablesError{name + ": o arquivo é grande demais para uma Bíblia"};
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw TablesError{path.string() + ": cannot be read"};
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::string text(static_cast<std::size_t>(file.Size()), '\0');
+  if (file.ReadAt(0, text.data(), text.size()) != text.size()) {
+    throw TablesError{name + ": o arquivo não pôde ser lido inteiro"};
+  }
+  return text;
 }
 
 // The lines of a text, each without its CR LF (or LF).
@@ -43,27 +50,26 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
                                       Testament t, std::uint32_t* limit) {
-  const std::filesystem::path caption_path = directory / CaptionFileName(t);
-  const std::filesystem::path text_path = directory / TextFileName(t);
-  const std::string caption_file = ReadFile(caption_path);
+  const std::string caption_name = CaptionFileName(t);
+  const std::string text_name = TextFileName(t);
+  const std::string caption_file = ReadFile(directory / caption_name);
   const std::vector<std::string_view> captions = Lines(caption_file);
   if (static_cast<int>(captions.size()) != ChapterCount(t)) {
-    throw TablesError{caption_path.string() + ": " +
-                      std::to_string(captions.size()) + " captions, expected " +
+    throw TablesError{caption_name + ": " + std::to_string(captions.size()) +
+                      " títulos de capítulo, e não " +
                       std::to_string(ChapterCount(t))};
   }
-  const std::string text = ReadFile(text_path);
+  const std::string text = ReadFile(directory / text_name);
   std::vector<std::uint32_t> table;
   std::size_t pos = 0;
   for (std::size_t i = 0; i < captions.size(); ++i) {
     const std::string_view caption = captions[i];
-    const std::string where = text_path.string() + ": chapter " +
-                              std::to_string(i) + " \"" +
-                              Utf8FromLatin1(caption) + "\"";
+    const std::string where =
+        text_name + ": o capítulo \"" + Utf8FromLatin1(caption) + "\"";
     if (caption.empty() || caption.size() > kMaxCaptionLength) {
-      throw TablesError{caption_path.string() + ": caption " +
-                        std::to_string(i) + " is empty or longer than " +
-                        std::to_string(kMaxCaptionLength) + " characters"};
+      throw TablesError{caption_name + ": o título da linha " +
+                        std::to_string(i + 1) + " está vazio ou tem mais de " +
+                        std::to_string(kMaxCaptionLength) + " caracteres"};
     }
     // The first chapter begins the file; each next one at the first line
     // after the previous start that equals its caption.
@@ -83,13 +89,14 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
       if (i == 0) break;
     }
     if (!found) {
-      throw TablesError{where + (i == 0 ? " does not begin the file"
-                                        : " not found in order")};
+      throw TablesError{where + (i == 0 ? " não começa o arquivo"
+                                        : " não foi encontrado na ordem")};
     }
     if (i > 0 && table[i] - table[i - 1] >= kChapterTextBufferSize) {
-      throw TablesError{text_path.string() + ": chapter " +
-                        std::to_string(i - 1) +
-                        " does not fit the chapter buffer"};
+      throw TablesError{text_name + ": o capítulo \"" +
+                        Utf8FromLatin1(captions[i - 1]) + "\" tem " +
+                        std::to_string(kChapterTextBufferSize) +
+                        " bytes ou mais"};
     }
   }
   const std::uint32_t last_start = table.back();
@@ -97,8 +104,7 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
   const std::uint32_t gap =
       t == Testament::kOld ? kOldSentinelGap : kNewSentinelGap;
   if (size - last_start > gap) {
-    throw TablesError{text_path.string() +
-                      ": the last chapter is longer than " +
+    throw TablesError{text_name + ": o último capítulo tem mais de " +
                       std::to_string(gap) + " bytes"};
   }
   table.push_back(last_start + gap);
@@ -106,8 +112,6 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
                             std::string_view(text).substr(last_start));
   return table;
 }
-
-ScriptureTables g_active = EmptyScriptureTables();
 
 }  // namespace
 
@@ -132,16 +136,6 @@ ScriptureTablesResult BuildScriptureTables(
     result.error = e.message;
   }
   return result;
-}
-
-void UseScriptureTables(ScriptureTables tables) {
-  g_active = std::move(tables);
-}
-
-ChapterTable GetChapterTable(Testament t) { return g_active.Table(t); }
-
-std::uint32_t GetPositionLimit(Testament t) {
-  return g_active.PositionLimit(t);
 }
 
 }  // namespace orvalia

@@ -77,10 +77,6 @@ inline std::uint32_t PositionLimitFor(Testament t, std::uint32_t last_start,
   return last_start + static_cast<std::uint32_t>(before_last_end + 2);
 }
 
-// The tables GetChapterTable and GetPositionLimit give from now on; the
-// program sets them at start-up and when the user chooses a translation.
-void UseScriptureTables(ScriptureTables tables);
-
 }  // namespace orvalia
 
 #endif  // ORVALIA_SCRIPTURE_SCRIPTURE_TABLES_H_

@@ -32,13 +32,6 @@ constexpr const char* CaptionFileName(Testament t) {
   return t == Testament::kOld ? "VELHO.IDX" : "NOVO.IDX";
 }
 
-// The tables generated from the Bible text at build time.
-ChapterTable GetChapterTable(Testament t);
-
-// The search stops after a hit whose line ends past this offset; it lies
-// inside the testament's last chapter.
-std::uint32_t GetPositionLimit(Testament t);
-
 }  // namespace orvalia
 
 #endif  // ORVALIA_SCRIPTURE_TESTAMENT_H_

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "scripture/scripture_tables.h"
 #include "scripture/testament.h"
 
 namespace orvalia {
@@ -21,9 +22,12 @@ struct SearchTestamentData {
 };
 
 struct SearchConfig {
-  // Folder of the testament files and of busca.dat; empty for the working
-  // directory, where the program keeps them.
+  // Folder of busca.dat; empty for the working directory, where the program
+  // keeps it.
   std::filesystem::path directory;
+  // Folder of the testament files: the translation's, never written to.
+  // Empty for the working directory.
+  std::filesystem::path data_directory;
   SearchTestamentData old_testament;
   SearchTestamentData new_testament;
 
@@ -32,9 +36,11 @@ struct SearchConfig {
   }
 };
 
-// The program's configuration: the chapter tables and position limits it
-// uses now, with the files in `directory`.
-SearchConfig ProgramSearchConfig(std::filesystem::path directory = {});
+// The configuration for searching the testament files in `data_directory`
+// through their `tables`, with busca.dat in `directory`.
+SearchConfig MakeSearchConfig(const ScriptureTables& tables,
+                              std::filesystem::path data_directory,
+                              std::filesystem::path directory = {});
 
 }  // namespace orvalia
 

@@ -32,7 +32,7 @@ void SearchEngine::OpenSearchFiles() {
   hit_count_ = 0;
   DeleteResultsFile(config_.directory);
   for (Testament t : {Testament::kNew, Testament::kOld}) {
-    streams_[Slot(t)].Open(config_.directory / TextFileName(t));
+    streams_[Slot(t)].Open(config_.data_directory / TextFileName(t));
   }
 }
 
@@ -74,7 +74,8 @@ SearchOutcome SearchEngine::RunSearch(Testament t, std::string_view term,
   hits.OnScanStart();
   // An equal term goes on where the previous scan of t stopped.
   if (search_term_ != resume_terms_[Slot(t)]) stream.Seek(0);
-  outcome.continued = stream.Tell() != 0;
+  if (stream.Tell() == 0) scan_found_term_[Slot(t)] = false;
+  outcome.continued = stream.Tell() != 0 && scan_found_term_[Slot(t)];
 
   mark_text_ = "[" + search_term_ + "]";
   heading_chapter_ = -1;
@@ -139,6 +140,7 @@ void SearchEngine::RecordHit(Testament t, std::size_t length,
                              StreamOffset start_of_line,
                              StreamOffset end_of_line, PendingHits& hits) {
   resume_terms_[Slot(t)] = search_term_;
+  scan_found_term_[Slot(t)] = true;
 
   // Hits come in file order, often several to a chapter, and the file does
   // not change during a search: a chapter's heading is read once a search.

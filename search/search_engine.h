@@ -90,8 +90,10 @@ class SearchEngine {
 
   std::string search_term_;  // as typed
   std::string mark_text_;    // the term between square brackets
-  // Per testament, the term a new search with an equal term continues.
+  // Per testament, the term a new search with an equal term continues, and
+  // whether the scan it continues has found it yet.
   std::array<std::string, 2> resume_terms_;
+  std::array<bool, 2> scan_found_term_{};
 
   std::array<char, kHitTextBufferSize> hit_text_{};
   std::array<char, kHeadingReadLimit> hit_heading_{};

@@ -31,8 +31,8 @@ struct SearchOutcome {
   // false when the position limit or the hit limit ended it.
   bool reached_end = false;
   // True when the scan started past the beginning of the file, going on
-  // from a previous search of the same term: finding nothing then means
-  // nothing more, not nothing at all.
+  // from a previous search of the same term that found it: finding nothing
+  // then means nothing more, not nothing at all.
   bool continued = false;
   // True when a hit's record could not be written to busca.dat (the disk
   // may be full): the scan stopped there, and only the hits stored whole

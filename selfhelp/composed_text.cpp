@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "content/composed_texts.h"
-#include "selfhelp/composed_wording.h"
 
 namespace orvalia {
 namespace {
@@ -31,9 +30,13 @@ class BufferWriter {
 
 // Every line is copied as it stands: the wording is scripture text and is
 // never read as a format.
-void Compose(int text, ChapterTextBuffer& buffer) {
+void Compose(int text, const ComposedWording& all_wording,
+             ChapterTextBuffer& buffer) {
   const std::span<const ComposedLine> lines = GetComposedText(text);
-  const std::span<const char* const> wording = GetComposedWording(text);
+  const std::span<const std::string> wording =
+      static_cast<std::size_t>(text) < all_wording.size()
+          ? std::span<const std::string>(all_wording[text])
+          : std::span<const std::string>();
   BufferWriter out(buffer);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     out.Append(lines[i].head);
@@ -47,13 +50,15 @@ void Compose(int text, ChapterTextBuffer& buffer) {
 
 }  // namespace
 
-void ComposeSalvationSection(int section, ChapterTextBuffer& buffer) {
+void ComposeSalvationSection(int section, const ComposedWording& wording,
+                             ChapterTextBuffer& buffer) {
   if (section < 0 || section >= kSalvationSectionCount) return;
-  Compose(section, buffer);
+  Compose(section, wording, buffer);
 }
 
-void ComposeInvitation(ChapterTextBuffer& buffer) {
-  Compose(kInvitationText, buffer);
+void ComposeInvitation(const ComposedWording& wording,
+                       ChapterTextBuffer& buffer) {
+  Compose(kInvitationText, wording, buffer);
 }
 
 }  // namespace orvalia

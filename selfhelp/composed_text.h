@@ -5,16 +5,20 @@
 #define ORVALIA_SELFHELP_COMPOSED_TEXT_H_
 
 #include "scripture/chapter_text.h"
+#include "selfhelp/composed_wording.h"
 
 namespace orvalia {
 
 // Writes section `section` (0 to 5, the topic's position) from the start of
-// the buffer, one line per heading or passage, each ending in CR LF, then a
-// terminating zero. Any other number writes nothing.
-void ComposeSalvationSection(int section, ChapterTextBuffer& buffer);
+// the buffer, one line per heading or passage with the passage's words from
+// `wording` (the translation's), each ending in CR LF, then a terminating
+// zero. Any other number writes nothing.
+void ComposeSalvationSection(int section, const ComposedWording& wording,
+                             ChapterTextBuffer& buffer);
 
 // Writes the invitation the same way.
-void ComposeInvitation(ChapterTextBuffer& buffer);
+void ComposeInvitation(const ComposedWording& wording,
+                       ChapterTextBuffer& buffer);
 
 }  // namespace orvalia
 

@@ -4,22 +4,12 @@
 #include <memory>
 #include <string_view>
 
+#include "content/composed_texts.h"
 #include "scripture/canonical_books.h"
 #include "scripture/chapter_text.h"
 
 namespace orvalia {
 namespace {
-
-// The wording and, beside it, the pointers GetComposedWording hands out.
-struct ActiveWording {
-  ComposedWording wording;
-  std::vector<std::vector<const char*>> lines;
-};
-
-ActiveWording& Active() {
-  static ActiveWording active;
-  return active;
-}
 
 const CanonicalBook* FindBook(const char* caption_name) {
   for (const CanonicalBook& book : GetCanonicalBooks()) {
@@ -51,7 +41,7 @@ std::string_view VerseIn(std::string_view chapter, int verse) {
 ComposedWording ReadComposedWording(const std::filesystem::path& directory,
                                     const ScriptureTables& tables) {
   TestamentFiles files;
-  files.Open(directory);
+  files.Open(directory, tables);
   auto buffer = std::make_unique<ChapterTextBuffer>();
   ComposedWording wording(kComposedTextCount);
   for (int text = 0; text < kComposedTextCount; ++text) {
@@ -62,8 +52,7 @@ ComposedWording ReadComposedWording(const std::filesystem::path& directory,
                                       : nullptr;
       if (book != nullptr) {
         ReadChapter(files, book->testament,
-                    book->first_chapter + line.chapter - 1,
-                    tables.Table(book->testament), *buffer);
+                    book->first_chapter + line.chapter - 1, *buffer);
         const std::string_view chapter = BufferText(*buffer);
         for (const int v : line.QuotedVerses()) {
           const std::string_view verse = VerseIn(chapter, v);
@@ -76,23 +65,6 @@ ComposedWording ReadComposedWording(const std::filesystem::path& directory,
     }
   }
   return wording;
-}
-
-void UseComposedWording(ComposedWording wording) {
-  ActiveWording& active = Active();
-  active.wording = std::move(wording);
-  active.lines.clear();
-  for (const auto& text : active.wording) {
-    std::vector<const char*> lines;
-    for (const std::string& line : text) lines.push_back(line.c_str());
-    active.lines.push_back(std::move(lines));
-  }
-}
-
-std::span<const char* const> GetComposedWording(int text) {
-  const ActiveWording& active = Active();
-  if (text < 0 || text >= static_cast<int>(active.lines.size())) return {};
-  return active.lines[text];
 }
 
 }  // namespace orvalia

@@ -1,14 +1,12 @@
-// The wording of the composed texts' passages, read at start-up from the
-// verses of the translation the program reads.
+// The wording of the composed texts' passages, read from the verses of a
+// translation when it is loaded.
 #ifndef ORVALIA_SELFHELP_COMPOSED_WORDING_H_
 #define ORVALIA_SELFHELP_COMPOSED_WORDING_H_
 
 #include <filesystem>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "content/composed_texts.h"
 #include "scripture/scripture_tables.h"
 
 namespace orvalia {
@@ -23,13 +21,6 @@ using ComposedWording = std::vector<std::vector<std::string>>;
 // chapter.
 ComposedWording ReadComposedWording(const std::filesystem::path& directory,
                                     const ScriptureTables& tables);
-
-// The wording GetComposedWording gives from now on.
-void UseComposedWording(ComposedWording wording);
-
-// Line for line with GetComposedText(text); empty for a number outside the
-// composed texts.
-std::span<const char* const> GetComposedWording(int text);
 
 }  // namespace orvalia
 

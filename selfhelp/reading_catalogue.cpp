@@ -217,11 +217,6 @@ ReadingCatalogue BuildReadingCatalogue(ChapterTable old_table,
   return catalogue;
 }
 
-ReadingCatalogue BuildReadingCatalogue() {
-  return BuildReadingCatalogue(GetChapterTable(Testament::kOld),
-                               GetChapterTable(Testament::kNew));
-}
-
 const ReadingRef& GetReading(const ReadingCatalogue& catalogue,
                              SelfHelpCategory category, int position) {
   static const ReadingRef kNoReading{};

@@ -44,7 +44,6 @@ struct ReadingCatalogue {
 };
 
 // Made from the chapter tables, which must be the ones of the files read.
-ReadingCatalogue BuildReadingCatalogue();
 ReadingCatalogue BuildReadingCatalogue(ChapterTable old_table,
                                        ChapterTable new_table);
 

@@ -54,7 +54,7 @@ void ShowInvitation(platform::Dialog& dialog, SelfHelpState& state) {
   state.category = kInvitationCategory;
   state.topic_count = TopicCount(kInvitationCategory);
   state.chapter_text.fill(0);
-  ComposeInvitation(state.chapter_text);
+  ComposeInvitation(state.translation.wording, state.chapter_text);
   dialog.SetText(kTextView, BufferText(state.chapter_text));
   dialog.SetText(kVerseLabel, "Todos");
 }
@@ -72,7 +72,8 @@ void ShowSelectedTopic(platform::Dialog& dialog, SelfHelpState& state) {
     return;
   }
   if (state.category == kSalvationCategory) {
-    ComposeSalvationSection(position, state.chapter_text);
+    ComposeSalvationSection(position, state.translation.wording,
+                            state.chapter_text);
     dialog.SetText(kVerseLabel, "Todos");
   } else {
     const ReadingRef& reading =
@@ -90,9 +91,11 @@ bool SelfHelpDialogProc(platform::Dialog& dialog,
                         SelfHelpState& state) {
   switch (message.kind) {
     case platform::MessageKind::kInit:
-      OpenTestamentFiles(state.files);
-      // The chapter tables are compiled in; the catalogue is made from them.
-      state.catalogue = BuildReadingCatalogue();
+      OpenTestamentFiles(state.files, state.translation);
+      // The readings are found through the translation's chapter tables.
+      state.catalogue =
+          BuildReadingCatalogue(state.translation.tables.old_table,
+                                state.translation.tables.new_table);
       state.category = kNoCategory;
       state.topic_count = 0;
       return true;
@@ -134,9 +137,10 @@ bool SelfHelpDialogProc(platform::Dialog& dialog,
   }
 }
 
-void RunSelfHelpDialog(platform::Window* owner, TestamentFiles& files,
-                       ChapterTextBuffer& chapter_text) {
-  SelfHelpState state{files, chapter_text};
+void RunSelfHelpDialog(platform::Window* owner,
+                       const LoadedTranslation& translation,
+                       TestamentFiles& files, ChapterTextBuffer& chapter_text) {
+  SelfHelpState state{translation, files, chapter_text};
   platform::RunModalDialog(owner, kTemplate, &SelfHelpDialogProc, state);
 }
 

@@ -7,14 +7,17 @@
 #include "platform/dialog.h"
 #include "scripture/chapter_text.h"
 #include "selfhelp/reading_catalogue.h"
+#include "translation/loaded_translation.h"
 
 namespace orvalia {
 
 inline constexpr SelfHelpCategory kNoCategory = 0;
 
 struct SelfHelpState {
-  // Program state: the testament files the guide holds open while it runs,
-  // and the buffer that holds the text it shows and prints.
+  // Program state: the translation read, the testament files the guide
+  // holds open while it runs, and the buffer that holds the text it shows
+  // and prints.
+  const LoadedTranslation& translation;
   TestamentFiles& files;
   ChapterTextBuffer& chapter_text;
   // The guide's own, set up anew each time it opens.
@@ -27,8 +30,9 @@ bool SelfHelpDialogProc(platform::Dialog& dialog,
                         const platform::Message& message, SelfHelpState& state);
 
 // Runs the guide modally over `owner`.
-void RunSelfHelpDialog(platform::Window* owner, TestamentFiles& files,
-                       ChapterTextBuffer& chapter_text);
+void RunSelfHelpDialog(platform::Window* owner,
+                       const LoadedTranslation& translation,
+                       TestamentFiles& files, ChapterTextBuffer& chapter_text);
 
 }  // namespace orvalia
 

@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -202,7 +206,8 @@ TEST(CliReadTest, RefusesWithOneLineAndStatusTwo) {
        "desconhecido)\n"},
       {{"ler"}, "orvalia: falta a referência (veja orvalia ler --help)\n"},
       {{"ler", "Jo 3:16", "--dados", "/nenhuma/pasta"},
-       "orvalia: não foi possível abrir /nenhuma/pasta/NOVO.DAT\n"},
+       "orvalia: a tradução em /nenhuma/pasta não pode ser usada: a pasta "
+       "não existe\n"},
       {{"ler", "--x"},
        "orvalia: opção desconhecida: --x (veja orvalia ler --help)\n"},
       {{"ler", "Jo 3:16 ★"},
@@ -304,7 +309,8 @@ TEST(CliTest, ExitStatusesAsGrepHas) {
       {{"buscar", "--dados", "/nenhuma/pasta", "deus"},
        2,
        "",
-       "orvalia: não foi possível ler /nenhuma/pasta/VELHO.DAT\n"},
+       "orvalia: a tradução em /nenhuma/pasta não pode ser usada: a pasta "
+       "não existe\n"},
       {{}, 2, "", "orvalia: falta o subcomando (veja orvalia --help)\n"},
       {{"abrir"},
        2,
@@ -342,28 +348,97 @@ TEST(CliTest, FindsTheDataInTheWorkingFolderOrThroughTheOption) {
       << none.err;
 }
 
-TEST(CliTest, DamagedOrSpecialDataFilesAreErrorsNotHangs) {
-  testing::TempDir data;
-  // NOVO.DAT cut inside Mateus 2; VELHO.DAT a FIFO nobody writes to.
+// A data folder whose files disagree is refused whole, with one line
+// naming the folder, the file and the reason: nothing of it is listed
+// under references its tables would get wrong.
+TEST(CliTest, DamagedOrSpecialDataFilesAreRefusedNotHangs) {
   const std::string novo = ReadFile(kData / "NOVO.DAT");
-  data.Write("NOVO.DAT", novo.substr(0, novo.find("Mateus 2") + 200));
-  ASSERT_EQ(mkfifo((data.path() / "VELHO.DAT").c_str(), 0600), 0);
-  const std::string folder = data.path().string();
+  const std::string velho = ReadFile(kData / "VELHO.DAT");
+  const struct {
+    const char* name;
+    std::function<void(testing::TempDir&)> damage;
+    const char* reason;
+  } cases[] = {
+      {"NewTestamentCut",
+       [&](testing::TempDir& d) {
+         d.Write("NOVO.DAT", novo.substr(0, novo.find("Mateus 2") + 200));
+       },
+       "NOVO.DAT: o capítulo \"Mateus 3\" não foi encontrado na ordem"},
+      {"OldTestamentAFifo",
+       [](testing::TempDir& d) {
+         std::filesystem::remove(d.path() / "VELHO.DAT");
+         ASSERT_EQ(mkfifo((d.path() / "VELHO.DAT").c_str(), 0600), 0);
+       },
+       "VELHO.DAT: não é um arquivo comum que se possa ler"},
+      {"OldIndexOfRandomBytes",
+       [](testing::TempDir& d) {
+         std::string bytes;
+         for (int i = 0; i < 929; ++i) {
+           bytes += std::string(1, static_cast<char>(0x80 + i % 97)) + "\r\n";
+         }
+         d.Write("VELHO.IDX", bytes);
+       },
+       "VELHO.DAT: o capítulo"},
+      {"OldTestamentShifted",
+       [&](testing::TempDir& d) { d.Write("VELHO.DAT", "x" + velho); },
+       "VELHO.DAT: o capítulo \"Gênesis 1\" não começa o arquivo"},
+      {"NoCaptionFiles",
+       [](testing::TempDir& d) {
+         std::filesystem::remove(d.path() / "NOVO.IDX");
+       },
+       "NOVO.IDX: o arquivo não existe"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir data;
+    for (const char* name :
+         {"NOVO.DAT", "VELHO.DAT", "NOVO.IDX", "VELHO.IDX"}) {
+      std::filesystem::copy_file(kData / name, data.path() / name);
+    }
+    c.damage(data);
+    const std::string folder = data.path().string();
+    const std::string said =
+        "orvalia: a tradução em " + folder + " não pode ser usada: ";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"ler", "--dados", folder, "Mt 1:1"},
+          std::vector<std::string>{"buscar", "--dados", folder, "Deus"}}) {
+      const Result r = RunCli(arguments, kData, "timeout 10");
+      EXPECT_EQ(r.status, 2) << arguments[0];
+      EXPECT_EQ(r.out, "");
+      EXPECT_TRUE(r.err.starts_with(said + c.reason)) << r.err;
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+  }
+}
 
-  // Without caption files the folder's chapter tables cannot be built from
-  // it, so no chapter of it is read: nothing found, no hang.
-  const Result whole = RunCli({"ler", "--dados", folder, "Mt 1:1"});
-  EXPECT_EQ(whole.status, 1) << whole.err;
-  const Result cut = RunCli({"ler", "--dados", folder, "Mt 2:1"});
-  EXPECT_EQ(cut.status, 1) << cut.err;
-  const Result fifo = RunCli({"buscar", "--velho", "--dados", folder, "Deus"},
-                             kData, "timeout 10");
-  EXPECT_EQ(fifo.status, 2);
-  EXPECT_EQ(fifo.err,
-            "orvalia: não foi possível ler " + folder + "/VELHO.DAT\n");
-  const Result listed =
-      RunCli({"buscar", "--novo", "--dados", folder, "-c", "Jesus"});
-  EXPECT_EQ(listed.status, 0) << listed.err;
+// Output that cannot be written is an error, as grep makes it; a reader
+// that goes away ends the command quietly.
+TEST(CliTest, WriteErrorsAreStatusTwoAndAClosedPipeIsQuiet) {
+  testing::TempDir scratch;
+  const std::string err = (scratch.path() / "err").string();
+  // Runs `arguments` with its output sent on by `then` (a redirection or a
+  // pipe); the shell's status of the command itself.
+  auto run = [&](const std::string& arguments, const std::string& then) {
+    const std::string command = "cd " + Quote(kData.string()) + " && { " +
+                                Quote(ORVALIA_CLI) + " " + arguments + " 2>" +
+                                Quote(err) + "; echo $? >" +
+                                Quote(err + ".status") + "; } " + then;
+    std::system(command.c_str());
+    return std::stoi(ReadFile(err + ".status"));
+  };
+  for (const char* arguments : {"ler 'Jo 3:16'", "buscar -c de", "buscar de"}) {
+    SCOPED_TRACE(arguments);
+    EXPECT_EQ(run(arguments, ">/dev/full"), 2);
+    EXPECT_TRUE(
+        ReadFile(err).starts_with("orvalia: erro ao escrever a saída: "))
+        << ReadFile(err);
+  }
+  // Far more than a pipe holds, of which one line is read: the command
+  // ends by the pipe's signal, or with 2 where that signal is ignored,
+  // saying nothing either way.
+  const int piped = run("buscar de", "| head -n 1 >/dev/null");
+  EXPECT_TRUE(piped == 128 + SIGPIPE || piped == 2) << piped;
+  EXPECT_EQ(ReadFile(err), "");
 }
 
 // A translation folder as the import leaves one, every chapter with two

@@ -13,6 +13,7 @@
 
 #include "scripture/chapter_text.h"
 #include "scripture/latin1.h"
+#include "tests/support/real_translation.h"
 
 namespace orvalia {
 namespace {
@@ -60,7 +61,9 @@ TEST(ProphecyTableTest, EachSideIsResolvedAgainstItsOwnTestamentsTable) {
 }
 
 TEST(ProphecyTableTest, ListsOpenWithDanielNineBesideJohnFour) {
-  const ProphecyTable table = BuildProphecyTable();
+  const ProphecyTable table =
+      BuildProphecyTable(testing::RealTranslation().tables.old_table,
+                         testing::RealTranslation().tables.new_table);
   EXPECT_STREQ(table[0].prophecy_caption, "Daniel 9");
   EXPECT_EQ(table[0].prophecy.label, "24 e 25");
   EXPECT_STREQ(table[0].fulfilment_caption, "João 4"_latin1);
@@ -98,10 +101,12 @@ std::vector<std::string> VersesOf(const std::string& label) {
 
 TEST(ProphecyTableTest, OnTheRealDataEachCaptionNamesTheChapterItsRefReads) {
   TestamentFiles files;
-  files.Open(kDataDir);
+  files.Open(kDataDir, testing::RealTranslation().tables);
   ASSERT_TRUE(files.IsOpen(Testament::kOld));
   ASSERT_TRUE(files.IsOpen(Testament::kNew));
-  const ProphecyTable table = BuildProphecyTable();
+  const ProphecyTable table =
+      BuildProphecyTable(testing::RealTranslation().tables.old_table,
+                         testing::RealTranslation().tables.new_table);
   auto buffer = std::make_unique<ChapterTextBuffer>();
   for (int i = 0; i < kProphecyCount; ++i) {
     const struct {
@@ -116,7 +121,8 @@ TEST(ProphecyTableTest, OnTheRealDataEachCaptionNamesTheChapterItsRefReads) {
     };
     for (const auto& side : sides) {
       SCOPED_TRACE(std::to_string(i) + " " + Utf8FromLatin1(side.caption));
-      const ChapterTable chapters = GetChapterTable(side.ref.testament);
+      const ChapterTable chapters =
+          testing::RealTranslation().tables.Table(side.ref.testament);
       EXPECT_EQ(side.ref.start, chapters[side.chapter]);
       EXPECT_EQ(side.ref.length,
                 chapters[side.chapter + 1] - chapters[side.chapter]);

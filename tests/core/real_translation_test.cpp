@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "content/composed_texts.h"
 #include "scripture/chapter_list.h"
 #include "scripture/chapter_text.h"
 #include "scripture/scripture_tables.h"
@@ -39,7 +40,7 @@ TEST(RealTranslationTest, ReadsSearchesAndComposesAnImportedBible) {
   ASSERT_TRUE(result.ok) << result.error;
 
   TestamentFiles files;
-  files.Open(dir);
+  files.Open(dir, result.tables);
   auto buffer = std::make_unique<ChapterTextBuffer>();
   for (Testament t : {Testament::kOld, Testament::kNew}) {
     const ChapterList captions = LoadChapterList(t, dir);
@@ -60,7 +61,7 @@ TEST(RealTranslationTest, ReadsSearchesAndComposesAnImportedBible) {
   const std::size_t word = matthew.find(' ', verse) + 1;
   const std::string term = matthew.substr(word, matthew.find(' ', word) - word);
   SearchConfig config;
-  config.directory = dir;
+  config.directory = config.data_directory = dir;
   for (Testament t : {Testament::kOld, Testament::kNew}) {
     SearchTestamentData& data =
         t == Testament::kOld ? config.old_testament : config.new_testament;

@@ -11,6 +11,7 @@
 #include "scripture/canonical_books.h"
 #include "scripture/chapter_list.h"
 #include "scripture/chapter_text.h"
+#include "tests/support/real_translation.h"
 #include "tests/support/temp_dir.h"
 #include "tools/import/text_corrections.h"
 
@@ -23,7 +24,7 @@ class ScriptureDataTest : public ::testing::TestWithParam<Testament> {};
 
 TEST_P(ScriptureDataTest, TableStartsAtZeroRisesAndEveryChapterFitsTheBuffer) {
   const Testament t = GetParam();
-  const ChapterTable table = GetChapterTable(t);
+  const ChapterTable table = testing::RealTranslation().tables.Table(t);
   ASSERT_EQ(table.size(), static_cast<std::size_t>(ChapterCount(t)) + 1);
   EXPECT_EQ(table[0], 0u);
   for (std::size_t i = 0; i + 1 < table.size(); ++i) {
@@ -37,8 +38,8 @@ TEST_P(ScriptureDataTest, TableStartsAtZeroRisesAndEveryChapterFitsTheBuffer) {
   EXPECT_LE(file_size, table.back()) << "the sentinel cuts the last chapter";
   // The search's position limit can only stop a scan from inside the last
   // chapter, which ends with the file.
-  EXPECT_GT(GetPositionLimit(t), last_start);
-  EXPECT_LT(GetPositionLimit(t), file_size);
+  EXPECT_GT(testing::RealTranslation().tables.PositionLimit(t), last_start);
+  EXPECT_LT(testing::RealTranslation().tables.PositionLimit(t), file_size);
 }
 
 TEST_P(ScriptureDataTest, EveryChapterBeginsWithItsCaptionAndEndsWithALineEnd) {
@@ -50,7 +51,7 @@ TEST_P(ScriptureDataTest, EveryChapterBeginsWithItsCaptionAndEndsWithALineEnd) {
     return n;
   }()) << "the caption file holds exactly one line a chapter";
   TestamentFiles files;
-  files.Open(kDataDir);
+  files.Open(kDataDir, testing::RealTranslation().tables);
   ASSERT_TRUE(files.IsOpen(t));
   auto buffer = std::make_unique<ChapterTextBuffer>();
   for (ChapterIndex i = 0; i < ChapterCount(t); ++i) {
@@ -85,7 +86,7 @@ TEST_P(ScriptureDataTest, BookIndexLeadsToEveryBooksFirstChapter) {
 TEST_P(ScriptureDataTest, NoVerseHoldsAnEditorialNote) {
   const Testament t = GetParam();
   TestamentFiles files;
-  files.Open(kDataDir);
+  files.Open(kDataDir, testing::RealTranslation().tables);
   ASSERT_TRUE(files.IsOpen(t));
   auto buffer = std::make_unique<ChapterTextBuffer>();
   for (ChapterIndex i = 0; i < ChapterCount(t); ++i) {
@@ -145,7 +146,7 @@ TEST(CorrectedVersesTest, ReadAsTheTextItself) {
       {"matthew", 14, 29, 0x5e5484c908c92e93u},
   };
   TestamentFiles files;
-  files.Open(kDataDir);
+  files.Open(kDataDir, testing::RealTranslation().tables);
   auto buffer = std::make_unique<ChapterTextBuffer>();
   for (const Reading& reading : readings) {
     const CanonicalBook* book = nullptr;

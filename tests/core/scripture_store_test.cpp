@@ -31,7 +31,7 @@ class ChapterReadTest : public ::testing::Test {
   void SetUp() override {
     dir_.Write("VELHO.DAT", std::string(kChapter0) + std::string(kChapter1) +
                                 std::string(kChapter2));
-    files_.Open(dir_.path());
+    files_.Open(dir_.path(), {});
   }
   std::string Read(ChapterIndex i) {
     ReadChapter(files_, Testament::kOld, i, kTable, buffer_);
@@ -87,7 +87,7 @@ TEST_F(ChapterReadTest, ReadOnlyFileStillReads) {
   files_.Close();
   std::filesystem::permissions(dir_.path() / "VELHO.DAT",
                                std::filesystem::perms::owner_read);
-  files_.Open(dir_.path());
+  files_.Open(dir_.path(), {});
   EXPECT_EQ(Read(1), kChapter1);
   files_.Close();
   EXPECT_FALSE(files_.IsOpen(Testament::kOld));
@@ -107,7 +107,7 @@ TEST_F(ChapterReadTest, ChaptersTheFileEndsBeforeShowTheirCaptionAndANotice) {
   // and the last chapter, whose end lies past the file anyway, starts past
   // its end.
   std::filesystem::resize_file(dir_.path() / "VELHO.DAT", kChapter0.size() + 5);
-  files_.Open(dir_.path());
+  files_.Open(dir_.path(), {});
   EXPECT_EQ(Read(0), kChapter0);
   EXPECT_EQ(ReadChapter(files_, Testament::kOld, 1, kTable, buffer_),
             ChapterRead::kUnreadable);

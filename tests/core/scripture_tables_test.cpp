@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "content/composed_texts.h"
 #include "selfhelp/composed_wording.h"
 #include "tests/support/temp_dir.h"
 
@@ -136,24 +137,26 @@ TEST_P(BadDataFolderTest, IsReportedByNameAndNotUsed) {
 INSTANTIATE_TEST_SUITE_P(
     Folders, BadDataFolderTest,
     ::testing::Values(
-        BadFolder{"CaptionNotFound", DataFolderTest::OldText(500),
-                  DataFolderTest::OldCaptions(),
-                  "VELHO.DAT: chapter 500 \"Velho 501\" not found in order"},
+        BadFolder{
+            "CaptionNotFound", DataFolderTest::OldText(500),
+            DataFolderTest::OldCaptions(),
+            "VELHO.DAT: o capítulo \"Velho 501\" não foi encontrado na ordem"},
         BadFolder{"FewerCaptions", DataFolderTest::OldText(),
                   "Velho 1\r\nVelho 2\r\n",
-                  "VELHO.IDX: 2 captions, expected 929"},
-        BadFolder{"TextShorterThanItsTables", "Velho 1\r\n1 Um.\r\n",
-                  DataFolderTest::OldCaptions(),
-                  "VELHO.DAT: chapter 1 \"Velho 2\" not found in order"},
+                  "VELHO.IDX: 2 títulos de capítulo, e não 929"},
+        BadFolder{
+            "TextShorterThanItsTables", "Velho 1\r\n1 Um.\r\n",
+            DataFolderTest::OldCaptions(),
+            "VELHO.DAT: o capítulo \"Velho 2\" não foi encontrado na ordem"},
         BadFolder{"ChapterTooLong", DataFolderTest::OldText(-1, 3),
                   DataFolderTest::OldCaptions(),
-                  "VELHO.DAT: chapter 3 does not fit the chapter buffer"},
+                  "VELHO.DAT: o capítulo \"Velho 4\" tem 14200 bytes ou mais"},
         BadFolder{"LastChapterPastItsSentinel",
                   DataFolderTest::OldText(-1, kOldChapterCount - 1),
                   DataFolderTest::OldCaptions(),
-                  "the last chapter is longer than 10000 bytes"},
+                  "VELHO.DAT: o último capítulo tem mais de 10000 bytes"},
         BadFolder{"NoText", "", DataFolderTest::OldCaptions(),
-                  "VELHO.DAT: chapter 0 \"Velho 1\" does not begin the file"}),
+                  "VELHO.DAT: o capítulo \"Velho 1\" não começa o arquivo"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

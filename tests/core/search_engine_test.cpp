@@ -88,7 +88,7 @@ class SearchEngineTest : public ::testing::Test {
 
   // The engine as the dialog holds it, with its files just opened.
   SearchEngine& OpenEngine() {
-    config_.directory = dir_.path();
+    config_.directory = config_.data_directory = dir_.path();
     if (engine_ == nullptr) engine_ = std::make_unique<SearchEngine>(config_);
     engine_->OpenSearchFiles();
     return *engine_;

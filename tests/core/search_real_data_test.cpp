@@ -13,6 +13,7 @@
 #include "scripture/chapter_list.h"
 #include "scripture/latin1.h"
 #include "search/search_engine.h"
+#include "tests/support/real_translation.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {
@@ -115,7 +116,8 @@ class SearchRealDataTest : public ::testing::Test {
   }
 
   TempDir dir_;
-  SearchEngine engine_{ProgramSearchConfig(dir_.path())};
+  SearchEngine engine_{MakeSearchConfig(testing::RealTranslation().tables,
+                                        dir_.path(), dir_.path())};
   HeadingList headings_;
 };
 

@@ -11,6 +11,7 @@
 #include "scripture/chapter_list.h"
 #include "scripture/chapter_text.h"
 #include "selfhelp/reading_catalogue.h"
+#include "tests/support/real_translation.h"
 
 namespace orvalia {
 namespace {
@@ -64,7 +65,9 @@ TEST(SelfHelpTopicsTest, TopicsKeepTheirPositionsAndExactTexts) {
 
 class ReadingCatalogueTest : public ::testing::Test {
  protected:
-  void SetUp() override { files_.Open(kDataDir); }
+  void SetUp() override {
+    files_.Open(kDataDir, testing::RealTranslation().tables);
+  }
 
   // The text a reading shows, as the dialog reads it.
   std::string Read(const ReadingRef& reading) {
@@ -72,7 +75,9 @@ class ReadingCatalogueTest : public ::testing::Test {
     return BufferText(*buffer_);
   }
 
-  const ReadingCatalogue catalogue_ = BuildReadingCatalogue();
+  const ReadingCatalogue catalogue_ =
+      BuildReadingCatalogue(testing::RealTranslation().tables.old_table,
+                            testing::RealTranslation().tables.new_table);
   TestamentFiles files_;
   std::unique_ptr<ChapterTextBuffer> buffer_ =
       std::make_unique<ChapterTextBuffer>();
@@ -83,7 +88,8 @@ TEST_F(ReadingCatalogueTest, EveryEntryIsOneWholeChapterOfItsTestament) {
   for (SelfHelpCategory c = kFirstCategory; c <= kLastReadingCategory; ++c) {
     for (int p = 0; p < TopicCount(c); ++p, ++entries) {
       const ReadingRef& reading = GetReading(catalogue_, c, p);
-      const ChapterTable table = GetChapterTable(reading.testament);
+      const ChapterTable table =
+          testing::RealTranslation().tables.Table(reading.testament);
       const ChapterList captions = LoadChapterList(reading.testament, kDataDir);
       int chapter = -1;
       for (std::size_t k = 0; k + 1 < table.size(); ++k) {
@@ -144,7 +150,8 @@ TEST_F(ReadingCatalogueTest, FirstAndLastChaptersUseTheTableEnds) {
   EXPECT_EQ(genesis.start, 0u);
   // "Apocalipse 22.3-5": the last New Testament chapter runs to the
   // sentinel, and the whole of it is read.
-  const ChapterTable table = GetChapterTable(Testament::kNew);
+  const ChapterTable table =
+      testing::RealTranslation().tables.Table(Testament::kNew);
   const ReadingRef& last = GetReading(catalogue_, 6, 7);
   EXPECT_EQ(last.start, table[kNewChapterCount - 1]);
   EXPECT_EQ(last.length, table[kNewChapterCount] - last.start);

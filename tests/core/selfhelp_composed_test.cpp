@@ -14,6 +14,7 @@
 #include "scripture/canonical_books.h"
 #include "scripture/chapter_text.h"
 #include "selfhelp/composed_text.h"
+#include "tests/support/real_translation.h"
 
 namespace orvalia {
 namespace {
@@ -23,9 +24,9 @@ const std::filesystem::path kDataDir = ORVALIA_DATA_DIR;
 std::string Compose(int text, ChapterTextBuffer& buffer) {
   buffer.fill(0);
   if (text == kInvitationText) {
-    ComposeInvitation(buffer);
+    ComposeInvitation(testing::RealTranslation().wording, buffer);
   } else {
-    ComposeSalvationSection(text, buffer);
+    ComposeSalvationSection(text, testing::RealTranslation().wording, buffer);
   }
   return BufferText(buffer);
 }
@@ -44,7 +45,9 @@ std::vector<std::string> Lines(const std::string& text) {
 
 class ComposedTextTest : public ::testing::Test {
  protected:
-  void SetUp() override { files_.Open(kDataDir); }
+  void SetUp() override {
+    files_.Open(kDataDir, testing::RealTranslation().tables);
+  }
 
   // A verse's text as the data file holds it, without its number.
   std::string Verse(const char* book_caption, int chapter, int verse) {
@@ -147,8 +150,10 @@ TEST_F(ComposedTextTest, ComposingReplacesWhatTheBufferHeld) {
     const std::string first = Compose(text, *buffer_);
     // No clearing in between: a longer text sat in the buffer.
     buffer_->fill('x');
-    text == kInvitationText ? ComposeInvitation(*buffer_)
-                            : ComposeSalvationSection(text, *buffer_);
+    text == kInvitationText
+        ? ComposeInvitation(testing::RealTranslation().wording, *buffer_)
+        : ComposeSalvationSection(text, testing::RealTranslation().wording,
+                                  *buffer_);
     EXPECT_EQ(BufferText(*buffer_), first) << "text " << text;
   }
 }
@@ -156,7 +161,8 @@ TEST_F(ComposedTextTest, ComposingReplacesWhatTheBufferHeld) {
 TEST_F(ComposedTextTest, SectionsOutsideZeroToFiveWriteNothing) {
   for (const int section : {-1, 6, 7, 1000}) {
     buffer_->fill('x');
-    ComposeSalvationSection(section, *buffer_);
+    ComposeSalvationSection(section, testing::RealTranslation().wording,
+                            *buffer_);
     EXPECT_EQ(std::string(buffer_->begin(), buffer_->end()),
               std::string(kChapterTextBufferSize, 'x'))
         << "section " << section;

@@ -35,6 +35,7 @@
 #include "selfhelp/selfhelp_dialog.h"
 #include "tests/support/dialog_text.h"
 #include "tests/support/message_box_answerer.h"
+#include "tests/support/real_translation.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/watchdog.h"
 
@@ -157,10 +158,14 @@ class AccessibilityTest : public ::testing::Test {
   TestamentFiles files_;
   ChapterTextBuffer chapter_text_{};
   ChapterTextBuffer fulfilment_text_{};
-  ReaderState reader_{files_, chapter_text_};
-  SelfHelpState selfhelp_{files_, chapter_text_};
-  ProphecyState prophecies_{files_, chapter_text_, fulfilment_text_};
-  SearchEngine engine_{ProgramSearchConfig()};
+  // The real tables and wording, the files by their relative names in the
+  // working folder the test chose.
+  const LoadedTranslation translation_ = testing::RealTranslationIn({});
+  ReaderState reader_{translation_, files_, chapter_text_};
+  SelfHelpState selfhelp_{translation_, files_, chapter_text_};
+  ProphecyState prophecies_{translation_, files_, chapter_text_,
+                            fulfilment_text_};
+  SearchEngine engine_{MakeSearchConfig(testing::RealTranslation().tables, {})};
   std::vector<std::unique_ptr<QtDialog>> dialogs_;
 };
 
@@ -370,9 +375,12 @@ TEST_F(AccessibilityTest, EveryReachableControlHasANameAndItsRole) {
   ExpectNamedAndInRole(OpenSearch());
   ExpectNamedAndInRole(OpenSelfHelp());
   ExpectNamedAndInRole(OpenProphecies());
-  ExpectNamedAndInRole(Open(resources::kSplashWide, &SplashDialogProc));
-  ExpectNamedAndInRole(Open(resources::kSplashNarrow, &SplashDialogProc));
-  ExpectNamedAndInRole(Open(resources::kAbout, &AboutDialogProc));
+  ExpectNamedAndInRole(Open(resources::kSplashWide,
+                            testing::WithRealTranslation(&SplashDialogProc)));
+  ExpectNamedAndInRole(Open(resources::kSplashNarrow,
+                            testing::WithRealTranslation(&SplashDialogProc)));
+  ExpectNamedAndInRole(
+      Open(resources::kAbout, testing::WithRealTranslation(&AboutDialogProc)));
 }
 
 TEST_F(AccessibilityTest, ControlsAreNamedForWhatTheyHold) {
@@ -440,7 +448,8 @@ TEST_F(AccessibilityTest, DialogsAreAnnouncedByNameAndToldApart) {
   EXPECT_EQ(descriptions, (std::set<QString>{QString::fromUtf8("Bíblia"),
                                              "Busca Palavra Chave",
                                              "Auto Ajuda", "Profecias"}));
-  QtDialog& splash = Open(resources::kSplashWide, &SplashDialogProc);
+  QtDialog& splash = Open(resources::kSplashWide,
+                          testing::WithRealTranslation(&SplashDialogProc));
   EXPECT_EQ(Accessible(&splash)->text(QAccessible::Name), "Orvalia");
   EXPECT_TRUE(splash.windowTitle().isEmpty());
 }

@@ -29,6 +29,7 @@
 #include "selfhelp/selfhelp_dialog.h"
 #include "tests/support/dialog_text.h"
 #include "tests/support/message_box_answerer.h"
+#include "tests/support/real_translation.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/watchdog.h"
 
@@ -212,13 +213,16 @@ class BadDataTest : public ::testing::TestWithParam<Damage> {
   fs::path work_;
   std::unique_ptr<testing::ScopedWorkingDirectory> cwd_;
   std::unique_ptr<testing::Watchdog> watchdog_;
+  // Loaded from the good data; the files, read from the working folder,
+  // are damaged afterwards.
+  const LoadedTranslation translation_ = testing::RealTranslationIn({});
   TestamentFiles files_;
   ChapterTextBuffer chapter_text_{};
   ChapterTextBuffer fulfilment_text_{};
 };
 
 TEST_P(BadDataTest, ReaderShowsWhatIsThereAndEveryListStillWorks) {
-  ReaderState state{files_, chapter_text_};
+  ReaderState state{translation_, files_, chapter_text_};
   auto dialog = Open(biblia::kTemplate,
                      [&](platform::Dialog& d, const platform::Message& m) {
                        return ReaderDialogProc(d, m, state);
@@ -242,7 +246,7 @@ TEST_P(BadDataTest, ReaderShowsWhatIsThereAndEveryListStillWorks) {
     }
     PrintAndCopy(*dialog, biblia::kPrint, biblia::kCopy);
     // The chapters on either side of a cut, and the one it falls in.
-    const ChapterTable table = GetChapterTable(t);
+    const ChapterTable table = testing::RealTranslation().tables.Table(t);
     const std::optional<Cut>& cut = GetParam().cut;
     if (!cut || cut->testament != t) continue;
     const auto cut_chapter = static_cast<ChapterIndex>(
@@ -261,7 +265,7 @@ TEST_P(BadDataTest, ReaderShowsWhatIsThereAndEveryListStillWorks) {
 }
 
 TEST_P(BadDataTest, SelfHelpGoesThroughEveryCategoryAndTopic) {
-  SelfHelpState state{files_, chapter_text_};
+  SelfHelpState state{translation_, files_, chapter_text_};
   auto dialog = Open(ajuda::kTemplate,
                      [&](platform::Dialog& d, const platform::Message& m) {
                        return SelfHelpDialogProc(d, m, state);
@@ -274,7 +278,8 @@ TEST_P(BadDataTest, SelfHelpGoesThroughEveryCategoryAndTopic) {
       if (state.category == kSalvationCategory) continue;  // composed
       const ReadingRef& reading =
           GetReading(state.catalogue, state.category, topic);
-      const ChapterTable table = GetChapterTable(reading.testament);
+      const ChapterTable table =
+          testing::RealTranslation().tables.Table(reading.testament);
       const auto chapter = static_cast<ChapterIndex>(
           std::ranges::find(table, reading.start) - table.begin());
       ExpectNoticeIffCut(dialog->GetText(ajuda::kTextView, kWholeText),
@@ -289,7 +294,7 @@ TEST_P(BadDataTest, SelfHelpGoesThroughEveryCategoryAndTopic) {
 }
 
 TEST_P(BadDataTest, ProphecyBrowserShowsEveryPair) {
-  ProphecyState state{files_, chapter_text_, fulfilment_text_};
+  ProphecyState state{translation_, files_, chapter_text_, fulfilment_text_};
   auto dialog = Open(profecias::kTemplate,
                      [&](platform::Dialog& d, const platform::Message& m) {
                        return ProphecyDialogProc(d, m, state);
@@ -305,7 +310,8 @@ TEST_P(BadDataTest, ProphecyBrowserShowsEveryPair) {
     for (const auto& [reading, view] :
          {std::pair{&entry.prophecy, profecias::kProphecyText},
           std::pair{&entry.fulfilment, profecias::kFulfilmentText}}) {
-      const ChapterTable table = GetChapterTable(reading->testament);
+      const ChapterTable table =
+          testing::RealTranslation().tables.Table(reading->testament);
       const auto chapter = static_cast<ChapterIndex>(
           std::ranges::find(table, reading->start) - table.begin());
       ExpectNoticeIffCut(dialog->GetText(view, kWholeText),
@@ -343,7 +349,7 @@ std::vector<testing::MessageBoxAnswerer::Box> SearchEverywhere(
 }
 
 TEST_P(BadDataTest, SearchRunsInBothTestamentsAndSaysWhatIsMissing) {
-  SearchEngine engine(ProgramSearchConfig());
+  SearchEngine engine(MakeSearchConfig(testing::RealTranslation().tables, {}));
   auto dialog = Open(busca::kTemplate,
                      [&](platform::Dialog& d, const platform::Message& m) {
                        return SearchDialogProc(d, m, engine);
@@ -400,7 +406,7 @@ class ResultsFileTest : public ::testing::Test {
 
   testing::TempDir work_;
   std::unique_ptr<testing::ScopedWorkingDirectory> cwd_;
-  SearchEngine engine_{ProgramSearchConfig()};
+  SearchEngine engine_{MakeSearchConfig(testing::RealTranslation().tables, {})};
   std::unique_ptr<QtDialog> dialog_;
 };
 

@@ -36,6 +36,7 @@
 #include "resources/ir_para_template.h"
 #include "scripture/latin1.h"
 #include "tests/support/dialog_text.h"
+#include "tests/support/real_translation.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/when_modal_shows.h"
 
@@ -137,7 +138,10 @@ class GoToReferenceTest : public ::testing::Test {
 
   TestamentFiles files_;
   ChapterTextBuffer buffer_{};
-  ReaderState state_{files_, buffer_};
+  // The real tables and wording, the files by their relative names in the
+  // working folder the test chose.
+  const LoadedTranslation translation_ = testing::RealTranslationIn({});
+  ReaderState state_{translation_, files_, buffer_};
   std::unique_ptr<testing::ScopedWorkingDirectory> cwd_;
   std::unique_ptr<platform::QtDialog> dialog_;
 };
@@ -329,9 +333,10 @@ TEST(StartReferenceTest, TheProgramOpensTheReaderAtTheReference) {
   int argc = 2;
   const char* argv[] = {"orvalia", "Jo 3:16", nullptr};
   platform::Application application(argc, const_cast<char**>(argv));
-  const StartReference start = ReadStartReference(argc, argv);
+  const StartReference start =
+      ReadStartReference(argc, argv, testing::RealTranslation());
   ASSERT_TRUE(start.refusal.empty());
-  ProgramState state;
+  ProgramState state({}, testing::RealTranslation());
   std::string splash_title;
   QString caption;
   int top = -1;
@@ -365,13 +370,19 @@ TEST(StartReferenceTest, TheProgramOpensTheReaderAtTheReference) {
 TEST(StartReferenceTest, ReadsTheArgumentsLeft) {
   testing::ScopedWorkingDirectory cwd(ORVALIA_DATA_DIR);
   const char* none[] = {"orvalia", nullptr};
-  EXPECT_FALSE(ReadStartReference(1, none).open_at);
-  EXPECT_TRUE(ReadStartReference(1, none).refusal.empty());
+  const LoadedTranslation& real = testing::RealTranslation();
+  EXPECT_FALSE(ReadStartReference(1, none, real).open_at);
+  EXPECT_TRUE(ReadStartReference(1, none, real).refusal.empty());
   const char* split[] = {"orvalia", "1Co", "13:4-7", nullptr};
-  const StartReference passage = ReadStartReference(3, split);
+  const StartReference passage = ReadStartReference(3, split, real);
   ASSERT_TRUE(passage.open_at);
   EXPECT_EQ(passage.open_at->first_verse, 4);
   EXPECT_EQ(passage.open_at->last_verse, 7);
+  // Verse numbers are those of the translation given, whatever the
+  // working folder holds: João 3 has 36 verses.
+  const char* past_the_end[] = {"orvalia", "Jo 3:99", nullptr};
+  EXPECT_FALSE(ReadStartReference(2, past_the_end, real).open_at);
+  EXPECT_FALSE(ReadStartReference(2, past_the_end, real).refusal.empty());
 }
 
 // The program itself, started with a reference it refuses: the terminal's

@@ -23,6 +23,7 @@
 #include "resources/profecias_template.h"
 #include "scripture/latin1.h"
 #include "tests/support/dialog_text.h"
+#include "tests/support/real_translation.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {
@@ -98,7 +99,10 @@ class ProphecyDialogTest : public ::testing::Test {
       std::make_unique<ChapterTextBuffer>();
   std::unique_ptr<ChapterTextBuffer> fulfilment_text_ =
       std::make_unique<ChapterTextBuffer>();
-  ProphecyState state_{files_, *chapter_text_, *fulfilment_text_};
+  // The real tables and wording, the files by their relative names in the
+  // working folder the test chose.
+  const LoadedTranslation translation_ = testing::RealTranslationIn({});
+  ProphecyState state_{translation_, files_, *chapter_text_, *fulfilment_text_};
   std::unique_ptr<testing::ScopedWorkingDirectory> cwd_;
   std::unique_ptr<platform::QtDialog> dialog_;
 };

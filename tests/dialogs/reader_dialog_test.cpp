@@ -21,6 +21,7 @@
 #include "scripture/chapter_list.h"
 #include "scripture/latin1.h"
 #include "tests/support/dialog_text.h"
+#include "tests/support/real_translation.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {
@@ -74,7 +75,10 @@ class ReaderDialogTest : public ::testing::Test {
 
   TestamentFiles files_;
   ChapterTextBuffer buffer_{};
-  ReaderState state_{files_, buffer_};
+  // The real tables and wording, the files by their relative names in the
+  // working folder the test chose.
+  const LoadedTranslation translation_ = testing::RealTranslationIn({});
+  ReaderState state_{translation_, files_, buffer_};
   std::unique_ptr<testing::ScopedWorkingDirectory> cwd_;
   std::unique_ptr<platform::QtDialog> dialog_;
 };

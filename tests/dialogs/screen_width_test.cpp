@@ -27,6 +27,7 @@
 #include "resources/shell_resources.h"
 #include "scripture/latin1.h"
 #include "selfhelp/reading_catalogue.h"
+#include "tests/support/real_translation.h"
 
 namespace orvalia {
 namespace {
@@ -47,17 +48,21 @@ struct TemplateCase {
 
 std::vector<TemplateCase> Templates() {
   std::vector<RunTimeText> ajuda = {{ajuda::kVerseLabel, "Todos"}};
-  const ReadingCatalogue catalogue = BuildReadingCatalogue();
+  const ReadingCatalogue catalogue =
+      BuildReadingCatalogue(testing::RealTranslation().tables.old_table,
+                            testing::RealTranslation().tables.new_table);
   for (const ReadingRef& reading : catalogue.entries) {
     ajuda.push_back({ajuda::kVerseLabel, reading.label});
   }
   std::vector<RunTimeText> profecias;
-  for (const ProphecyEntry& entry : BuildProphecyTable()) {
+  for (const ProphecyEntry& entry :
+       BuildProphecyTable(testing::RealTranslation().tables.old_table,
+                          testing::RealTranslation().tables.new_table)) {
     profecias.push_back({profecias::kProphecyLabel, entry.prophecy.label});
     profecias.push_back({profecias::kFulfilmentLabel, entry.fulfilment.label});
   }
   const std::vector<RunTimeText> credit = {
-      {resources::kIdCreditLine, CreditLine()}};
+      {resources::kIdCreditLine, CreditLine(testing::RealTranslation())}};
   return {
       {"BIBLIA",
        &biblia::kTemplate,
@@ -142,7 +147,8 @@ TEST(ScreenWidthTest, TheSearchPromptFitsInTheWidthItsTemplateGives) {
 TEST(ScreenWidthTest, TheSplashPictureLiesWholeInsideTheDialog) {
   const int screen = QGuiApplication::primaryScreen()->geometry().width();
   const platform::DialogTemplate& t = SplashTemplateFor(screen);
-  auto dialog = std::make_unique<QtDialog>(nullptr, t, &SplashDialogProc);
+  auto dialog = std::make_unique<QtDialog>(
+      nullptr, t, testing::WithRealTranslation(&SplashDialogProc));
   dialog->Open();
   ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
   EXPECT_EQ(dialog->width(), dialog->Units().X(t.width)) << "dialog size kept";

@@ -34,6 +34,7 @@
 #include "search/search_config.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/message_box_answerer.h"
+#include "tests/support/real_translation.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {
@@ -55,7 +56,7 @@ struct HitLine {
 std::vector<HitLine> HitLinesOf(Testament t, std::string term, bool folded) {
   const std::string text = testing::TempDir::ReadFile(
       std::filesystem::path(ORVALIA_DATA_DIR) / TextFileName(t));
-  const ChapterTable chapters = GetChapterTable(t);
+  const ChapterTable chapters = testing::RealTranslation().tables.Table(t);
   if (folded) FoldForSearch(term.data());
   std::vector<HitLine> hits;
   std::string heading;
@@ -86,7 +87,8 @@ std::vector<std::vector<HitLine>> Batches(Testament t,
   std::vector<std::vector<HitLine>> batches(1);
   for (const HitLine& hit : hits) {
     batches.back().push_back(hit);
-    if (batches.back().size() == 3000 || hit.end > GetPositionLimit(t)) {
+    if (batches.back().size() == 3000 ||
+        hit.end > testing::RealTranslation().tables.PositionLimit(t)) {
       batches.emplace_back();
     }
   }
@@ -123,7 +125,8 @@ class SearchDialogTest : public ::testing::Test {
           folder_.path() / name);
     }
     cwd_ = std::make_unique<testing::ScopedWorkingDirectory>(folder_.path());
-    engine_ = std::make_unique<SearchEngine>(ProgramSearchConfig());
+    engine_ = std::make_unique<SearchEngine>(
+        MakeSearchConfig(testing::RealTranslation().tables, {}));
   }
 
   void OpenDialog() {
@@ -549,7 +552,8 @@ TEST_F(SearchDialogTest, TwoDialogsInOneFolderEachShowTheirOwnVerses) {
   Click(kSearchOld);
   ASSERT_EQ(Listed(), Headings(amor));
 
-  SearchEngine other_engine(ProgramSearchConfig());
+  SearchEngine other_engine(
+      MakeSearchConfig(testing::RealTranslation().tables, {}));
   platform::QtDialog other(
       nullptr, kTemplate,
       [&other_engine](platform::Dialog& d, const platform::Message& m) {

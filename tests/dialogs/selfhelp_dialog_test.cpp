@@ -23,6 +23,7 @@
 #include "scripture/latin1.h"
 #include "selfhelp/composed_text.h"
 #include "tests/support/dialog_text.h"
+#include "tests/support/real_translation.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {
@@ -47,7 +48,8 @@ class SelfHelpDialogTest : public ::testing::Test {
   // A fresh opening over the same program state, as the menu makes it.
   void OpenDialog() {
     dialog_.reset();
-    state_ = std::make_unique<SelfHelpState>(SelfHelpState{files_, *buffer_});
+    state_ = std::make_unique<SelfHelpState>(
+        SelfHelpState{translation_, files_, *buffer_});
     dialog_ = std::make_unique<platform::QtDialog>(
         nullptr, kTemplate,
         [this](platform::Dialog& dialog, const platform::Message& message) {
@@ -90,6 +92,9 @@ class SelfHelpDialogTest : public ::testing::Test {
     dialog_->Notify(kTopicBox, platform::Notification::kSelChange);
   }
 
+  // The real tables and wording, the files by their relative names in the
+  // working folder the test chose.
+  const LoadedTranslation translation_ = testing::RealTranslationIn({});
   TestamentFiles files_;
   std::unique_ptr<ChapterTextBuffer> buffer_ =
       std::make_unique<ChapterTextBuffer>();
@@ -233,7 +238,8 @@ TEST_F(SelfHelpDialogTest, SalvationSectionsShowTheirComposedTextWithTodos) {
     ShowTopic(kWhatToReadButton, 7);  // a chapter with its own label first
     ShowTopic(kSalvationButton, section);
     expected->fill(0);
-    ComposeSalvationSection(section, *expected);
+    ComposeSalvationSection(section, testing::RealTranslation().wording,
+                            *expected);
     EXPECT_EQ(Text(kTextView), BufferText(*expected));
     EXPECT_TRUE(Text(kTextView).starts_with(first_lines[section]));
     EXPECT_EQ(Text(kVerseLabel), "Todos");
@@ -245,7 +251,7 @@ TEST_F(SelfHelpDialogTest, TheInvitationShowsAtOnceWithAnEmptyTopicBox) {
   Click(kInvitationButton);
 
   auto expected = std::make_unique<ChapterTextBuffer>();
-  ComposeInvitation(*expected);
+  ComposeInvitation(testing::RealTranslation().wording, *expected);
   EXPECT_EQ(Text(kTextView), BufferText(*expected));
   EXPECT_EQ(Buffer(), BufferText(*expected));
   EXPECT_EQ(Text(kVerseLabel), "Todos");

@@ -20,6 +20,7 @@
 #include "app/shell.h"
 #include "platform/window.h"
 #include "resources/shell_resources.h"
+#include "tests/support/real_translation.h"
 #include "tests/support/when_modal_shows.h"
 
 namespace orvalia {
@@ -47,7 +48,7 @@ class ShellLookTest : public ::testing::Test {
 
   int argc_ = 0;
   platform::Application application_{argc_, nullptr};
-  ProgramState state_;
+  ProgramState state_{{}, testing::RealTranslation()};
   platform::MainWindow* window_ = nullptr;
 };
 

@@ -22,6 +22,7 @@
 #include "platform/qt_dialog.h"
 #include "resources/pictures.h"
 #include "resources/shell_resources.h"
+#include "tests/support/real_translation.h"
 #include "tests/support/when_modal_shows.h"
 
 namespace orvalia {
@@ -79,8 +80,9 @@ class PictureDialogTest : public ::testing::Test {
 // ScreenWidthTest checks the picture of either layout on its own screen.
 TEST_F(PictureDialogTest, SplashShowsTheCreditLineAndThePicture) {
   for (const platform::DialogTemplate* t : {&resources::kSplashNarrow}) {
-    auto dialog = Open(*t, &SplashDialogProc);
-    EXPECT_EQ(dialog->GetText(resources::kIdCreditLine, 127), CreditLine());
+    auto dialog = Open(*t, testing::WithRealTranslation(&SplashDialogProc));
+    EXPECT_EQ(dialog->GetText(resources::kIdCreditLine, 127),
+              CreditLine(testing::RealTranslation()));
     EXPECT_EQ(dialog->GetText(2, 127), "CONTINUAR");
     EXPECT_EQ(dialog->FocusId(), 2);
     const QImage shot = dialog->grab().toImage();
@@ -95,18 +97,21 @@ TEST_F(PictureDialogTest, SplashShowsTheCreditLineAndThePicture) {
 
 TEST_F(PictureDialogTest, EnterEscapeAndTheButtonEachEndTheSplash) {
   {
-    auto dialog = Open(resources::kSplashWide, &SplashDialogProc);
+    auto dialog = Open(resources::kSplashWide,
+                       testing::WithRealTranslation(&SplashDialogProc));
     QTest::keyClick(Focused(*dialog), Qt::Key_Return);
     EXPECT_TRUE(dialog->Ended());
     EXPECT_EQ(dialog->Result(), 0);
   }
   {
-    auto dialog = Open(resources::kSplashNarrow, &SplashDialogProc);
+    auto dialog = Open(resources::kSplashNarrow,
+                       testing::WithRealTranslation(&SplashDialogProc));
     QTest::keyClick(Focused(*dialog), Qt::Key_Escape);
     EXPECT_TRUE(dialog->Ended());
   }
   {
-    auto dialog = Open(resources::kSplashWide, &SplashDialogProc);
+    auto dialog = Open(resources::kSplashWide,
+                       testing::WithRealTranslation(&SplashDialogProc));
     QTest::mouseClick(dialog->Control(2), Qt::LeftButton);
     EXPECT_TRUE(dialog->Ended());
   }
@@ -114,11 +119,13 @@ TEST_F(PictureDialogTest, EnterEscapeAndTheButtonEachEndTheSplash) {
 
 TEST_F(PictureDialogTest,
        AboutShowsItsPictureCreditsAndTheBibleTextsSourceAuthorsAndLicence) {
-  auto dialog = Open(resources::kAbout, &AboutDialogProc);
+  auto dialog =
+      Open(resources::kAbout, testing::WithRealTranslation(&AboutDialogProc));
   EXPECT_EQ(dialog->windowTitle(),
             QString::fromUtf8(
                 "Orvalia - Versão standard 2G - Distribuição Gratuita"));
-  EXPECT_EQ(dialog->GetText(resources::kIdCreditLine, 127), CreditLine());
+  EXPECT_EQ(dialog->GetText(resources::kIdCreditLine, 127),
+            CreditLine(testing::RealTranslation()));
   // The Bible text's credit: source, authors and licence.
   QString credits;
   for (const QLabel* label : dialog->findChildren<QLabel*>()) {
@@ -145,7 +152,8 @@ TEST_F(PictureDialogTest,
 
 TEST_F(PictureDialogTest, AboutEndsOnEnterAndEscape) {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-    auto dialog = Open(resources::kAbout, &AboutDialogProc);
+    auto dialog =
+        Open(resources::kAbout, testing::WithRealTranslation(&AboutDialogProc));
     QTest::keyClick(Focused(*dialog), key);
     EXPECT_TRUE(dialog->Ended());
   }
@@ -159,7 +167,7 @@ QMainWindow* QtWindow(platform::MainWindow& window) {
 TEST(MainWindowTest, CaptionAndMenuAreThoseOfTheProgram) {
   int argc = 0;
   platform::Application application(argc, nullptr);
-  ProgramState state;
+  ProgramState state({}, testing::RealTranslation());
   platform::MainWindow& window = application.CreateMainWindow(
       {MainWindowCaption(), resources::MainMenu(),
        &resources::GetProgramIcon()},
@@ -192,7 +200,7 @@ TEST(MainWindowTest, CaptionAndMenuAreThoseOfTheProgram) {
 TEST(MainWindowTest, Command107OpensTheAboutBox) {
   int argc = 0;
   platform::Application application(argc, nullptr);
-  ProgramState state;
+  ProgramState state({}, testing::RealTranslation());
   platform::MainWindow& window = application.CreateMainWindow(
       {MainWindowCaption(), resources::MainMenu(), nullptr},
       [&state](platform::MainWindow& w, const platform::WindowMessage& m) {
@@ -223,7 +231,7 @@ TEST(ShellTest, StartsWithTheSplashAndEndsOnCommand105RemovingBuscaDat) {
 
   int argc = 0;
   platform::Application application(argc, nullptr);
-  ProgramState state;
+  ProgramState state({}, testing::RealTranslation());
   QString splash_button;
   bool main_window_visible = false;
   WhenModalShows([&](QWidget* splash) {

@@ -9,16 +9,19 @@
 #include <QMenuBar>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
-#include "app/data_check.h"
 #include "app/program_state.h"
 #include "app/shell.h"
 #include "app/splash_dialog.h"
+#include "content/composed_texts.h"
 #include "scripture/canonical_books.h"
 #include "scripture/chapter_list.h"
 #include "scripture/chapter_text.h"
-#include "selfhelp/composed_wording.h"
+#include "scripture/latin1.h"
+#include "search/search_observer.h"
 #include "tests/support/message_box_answerer.h"
+#include "tests/support/real_translation.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {
@@ -67,28 +70,39 @@ std::string FixtureZefania() {
   return out + "</XMLBIBLE>\n";
 }
 
+// The list of the fixture's two translations after the program's own data;
+// the program reads the first of them.
+TranslationState FixtureList(const std::filesystem::path& root,
+                             const std::filesystem::path& config) {
+  WriteFixtureTranslation(root / "A",
+                          "nome=Primeira\r\nabreviatura=PRI\r\ncredito=\r\n");
+  WriteFixtureTranslation(
+      root / "B",
+      "nome=Segunda & outra\r\nabreviatura=SEG\r\ncredito=Livre.\r\n");
+  TranslationState list;
+  list.places.roots = {root};
+  list.places.user_root = root;
+  list.places.settings_file = config / "traducao.conf";
+  list.start = kDataDir;
+  list.translations = ProgramTranslations(list);
+  return list;
+}
+
+LoadedTranslation Load(const std::filesystem::path& folder) {
+  TranslationLoad load = LoadTranslation(folder);
+  EXPECT_TRUE(load.translation) << load.error;
+  return std::move(load.translation).value_or(LoadedTranslation{});
+}
+
 class TranslationMenuTest : public ::testing::Test {
  protected:
-  TranslationMenuTest() : previous_(std::filesystem::current_path()) {
-    WriteFixtureTranslation(root_.path() / "A",
-                            "nome=Primeira\r\nabreviatura=PRI\r\ncredito=\r\n");
-    WriteFixtureTranslation(
-        root_.path() / "B",
-        "nome=Segunda & outra\r\nabreviatura=SEG\r\ncredito=Livre.\r\n");
-    state_.translation.places.roots = {root_.path()};
-    state_.translation.places.user_root = root_.path();
-    state_.translation.places.settings_file = config_.path() / "traducao.conf";
-    state_.translation.start = kDataDir;
-    state_.translation.translations = ProgramTranslations(state_.translation);
-    std::filesystem::current_path(root_.path() / "A");
-    state_.translation.current = root_.path() / "A";
-    state_.menu.Build(state_.translation);
+  TranslationMenuTest()
+      : cwd_(work_.path()),
+        list_(FixtureList(root_.path(), config_.path())),
+        state_(list_, Load(root_.path() / "A")) {
+    state_.menu.Build(state_.translations, state_.translation.folder);
   }
   ~TranslationMenuTest() override {
-    // Back to the real data for the other tests.
-    std::filesystem::current_path(previous_);
-    LoadScriptureData(kDataDir, std::cerr);
-    SetCreditedTranslation(std::nullopt);
     platform::SetFileChooserAnswer(std::nullopt);
   }
 
@@ -108,16 +122,45 @@ class TranslationMenuTest : public ::testing::Test {
     return bar.back()->menu()->actions();
   }
 
-  std::filesystem::path previous_;
+  // The last chapter of the New Testament as the program reads it now.
+  std::string LastChapter() {
+    TestamentFiles files;
+    OpenTestamentFiles(files, state_.translation);
+    auto buffer = std::make_unique<ChapterTextBuffer>();
+    ReadChapter(files, Testament::kNew, kNewChapterCount - 1, *buffer);
+    return BufferText(*buffer);
+  }
+
   TempDir root_;
   TempDir config_;
+  // The program's working folder, where busca.dat goes.
+  TempDir work_;
+  testing::ScopedWorkingDirectory cwd_;
+  const TranslationState list_;
   ProgramState state_;
 };
+
+class NoObserver : public SearchObserver {
+ public:
+  void OnScanStart() override {}
+  void OnBusyFrame(int) override {}
+  void OnHit(std::string_view) override {}
+};
+
+// A folder's entries, to see that nothing was made in it.
+std::set<std::string> Entries(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
 
 TEST_F(TranslationMenuTest, ListsTheFoldersAndChoosingOneSwitchesEveryText) {
   int argc = 0;
   platform::Application application(argc, nullptr);
   platform::MainWindow& window = CreateWindow(application);
+  const std::set<std::string> b_entries = Entries(root_.path() / "B");
 
   // The folder it started in first, then the others.
   QList<QAction*> items = TranslationItems(window);
@@ -134,31 +177,72 @@ TEST_F(TranslationMenuTest, ListsTheFoldersAndChoosingOneSwitchesEveryText) {
 
   items[1]->trigger();
 
+  // The working folder stays; the texts, the credit, the wording and the
+  // search are the chosen translation's.
   EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(),
-                                          root_.path() / "B"));
+                                          work_.path()));
   items = TranslationItems(window);
   EXPECT_FALSE(items[1]->isChecked());
   EXPECT_TRUE(items[2]->isChecked());
-  EXPECT_EQ(ReadChosenTranslation(state_.translation.places.settings_file),
+  EXPECT_EQ(ReadChosenTranslation(state_.translations.places.settings_file),
             root_.path() / "B");
-  TestamentFiles files;
-  files.Open();
-  auto buffer = std::make_unique<ChapterTextBuffer>();
-  ReadChapter(files, Testament::kNew, kNewChapterCount - 1, *buffer);
-  EXPECT_EQ(std::string(BufferText(*buffer)),
-            "Apocalipse 22\r\n1 Palavra inventada.\r\n");
-  EXPECT_EQ(CreditLine(),
+  EXPECT_EQ(LastChapter(), "Apocalipse 22\r\n1 Palavra inventada.\r\n");
+  EXPECT_EQ(CreditLine(state_.translation),
             "Texto b\xED"
             "blico: Segunda & outra");
-  EXPECT_EQ(std::string(GetComposedWording(kInvitationText)[0]), "")
+  EXPECT_EQ(state_.translation.description.abbreviation, "SEG");
+  EXPECT_EQ(state_.translation.wording[kInvitationText][0], "")
       << "Matthew 11:28 is not in the fixture";
+  NoObserver observer;
+  state_.search_engine.OpenSearchFiles();
+  const SearchOutcome found = state_.search_engine.RunSearch(
+      Testament::kNew, "inventada", /*exact=*/true, observer);
+  state_.search_engine.CloseSearchFiles();
+  EXPECT_EQ(found.hit_count, kNewChapterCount);
+  EXPECT_TRUE(std::filesystem::exists(work_.path() / "busca.dat"));
+  EXPECT_EQ(Entries(root_.path() / "B"), b_entries)
+      << "nothing is made in a translation's folder";
 
   // Back to the data it started with, credited as built.
   items[0]->trigger();
-  EXPECT_TRUE(
-      std::filesystem::equivalent(std::filesystem::current_path(), kDataDir));
-  EXPECT_EQ(CreditLine(), "Texto b\xED" "blico: B\xED" "blia Livre (BLIVRE)");
-  EXPECT_NE(std::string(GetComposedWording(kInvitationText)[0]), "");
+  EXPECT_TRUE(std::filesystem::equivalent(state_.translation.folder, kDataDir));
+  EXPECT_EQ(CreditLine(state_.translation),
+            "Texto b\xED"
+            "blico: B\xED"
+            "blia Livre (BLIVRE)");
+  EXPECT_NE(state_.translation.wording[kInvitationText][0], "");
+  window.Close();
+}
+
+TEST_F(TranslationMenuTest,
+       AFolderWhoseFilesDisagreeIsRefusedAndNotRemembered) {
+  int argc = 0;
+  platform::Application application(argc, nullptr);
+  const std::filesystem::path damaged = root_.path() / "C";
+  WriteFixtureTranslation(damaged, "nome=Danificada\r\nabreviatura=DAN\r\n");
+  // An index of random bytes: no caption is found in the text.
+  std::ofstream(damaged / "VELHO.IDX", std::ios::binary | std::ios::trunc)
+      << std::string(929, '\x9C') + "\r\n";
+  state_.translations.translations = ProgramTranslations(state_.translations);
+  state_.menu.Build(state_.translations, state_.translation.folder);
+  platform::MainWindow& window = CreateWindow(application);
+  MessageBoxAnswerer answerer;
+
+  QList<QAction*> items = TranslationItems(window);
+  ASSERT_EQ(items[3]->text(), "Danificada (DAN)");
+  items[3]->trigger();
+
+  ASSERT_EQ(answerer.boxes().size(), 1u);
+  const std::string& box = answerer.boxes()[0].text;
+  EXPECT_NE(box.find(Latin1FromUtf8(damaged.string())), std::string::npos)
+      << box;
+  EXPECT_NE(box.find("VELHO.IDX"), std::string::npos) << box;
+  EXPECT_EQ(state_.translation.folder, root_.path() / "A");
+  EXPECT_EQ(LastChapter(), "Apocalipse 22\r\n1 Palavra inventada.\r\n");
+  EXPECT_FALSE(ReadChosenTranslation(state_.translations.places.settings_file));
+  items = TranslationItems(window);
+  EXPECT_TRUE(items[1]->isChecked()) << "the one read stays checked";
+  EXPECT_FALSE(items[3]->isChecked());
   window.Close();
 }
 

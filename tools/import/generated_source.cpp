@@ -129,6 +129,7 @@ std::string GenerateSource(const GeneratedTables& tables,
       "#include <cstdint>\n"
       "#include <span>\n\n"
       "#include \"scripture/testament.h\"\n"
+      "#include \"content/composed_texts.h\"\n"
       "#include \"selfhelp/composed_wording.h\"\n\n"
       "namespace orvalia::generated {\nnamespace {\n\n";
   AppendTable(out, "kOldChapterTable", tables.old_table);

@@ -1,0 +1,69 @@
+// A translation folder loaded whole: its description, the chapter tables
+// and position limits built from its files, and the composed texts' wording
+// read from its verses. Loading either succeeds whole or fails with the
+// reason; the result is a value that the program holds, replaces whole when
+// the user chooses another translation, and passes to whatever shows or
+// searches its text. Nothing of it is process-wide state.
+#ifndef ORVALIA_TRANSLATION_LOADED_TRANSLATION_H_
+#define ORVALIA_TRANSLATION_LOADED_TRANSLATION_H_
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "scripture/chapter_text.h"
+#include "scripture/scripture_tables.h"
+#include "scripture/translation_description.h"
+#include "selfhelp/composed_wording.h"
+
+namespace orvalia {
+
+struct LoadedTranslation {
+  // Where its four data files are read from, always by this path: empty
+  // only when the program has no folder at all (its working folder was
+  // deleted), and then its files are missing.
+  std::filesystem::path folder;
+  // From TRADUCAO.TXT; a folder without one holds the program's own Bible,
+  // the Bíblia Livre, and `described` is false.
+  TranslationDescription description;
+  bool described = false;
+  ScriptureTables tables = EmptyScriptureTables();
+  // Empty when loaded without it (the terminal commands need none).
+  ComposedWording wording;
+};
+
+// How a folder without TRADUCAO.TXT is named: the Bíblia Livre, the text the
+// program is made with.
+TranslationDescription BuiltInDescription();
+
+struct TranslationLoad {
+  std::optional<LoadedTranslation> translation;
+  // UTF-8, when it failed: the data file and what is wrong with it.
+  std::string error;
+};
+
+enum class WordingLoad { kWith, kWithout };
+
+// Reads `folder`'s description and builds its tables (and the wording,
+// unless told not to). Fails when the four data files do not agree:
+// BuildScriptureTables says which file and why. `folder` is made absolute,
+// so that the translation stays the same whatever the working directory.
+TranslationLoad LoadTranslation(const std::filesystem::path& folder,
+                                WordingLoad wording = WordingLoad::kWith);
+
+// What the program reads when no translation could be loaded from `folder`:
+// its files by that path, its chapters all empty.
+LoadedTranslation UnusableTranslation(const std::filesystem::path& folder);
+
+// Why a folder cannot be used, in Portuguese (UTF-8), as the program says
+// it: the folder, then the load's error.
+std::string RefusalMessage(const std::filesystem::path& folder,
+                           const std::string& error);
+
+// Opens the translation's testament files for a dialog.
+void OpenTestamentFiles(TestamentFiles& files,
+                        const LoadedTranslation& translation);
+
+}  // namespace orvalia
+
+#endif  // ORVALIA_TRANSLATION_LOADED_TRANSLATION_H_
