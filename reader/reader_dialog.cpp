@@ -163,8 +163,11 @@ bool ReaderDialogProc(platform::Dialog& dialog,
                                    "Ir para referência..."_latin1, "Ctrl+L",
                                    kGoToCommand);
       platform::RouteCopyToCommand(dialog, kChapterText, kCopySelectionCommand);
-      if (state.open_at) ShowPassage(dialog, state, *state.open_at);
-      return true;
+      // Opened at a passage, the text has the focus, as after "Ir para":
+      // the reader can scroll and copy at once.
+      if (!state.open_at) return true;
+      ShowPassage(dialog, state, *state.open_at);
+      return false;
     case platform::MessageKind::kCommand:
       // Every notification of a list runs its action, whatever its kind.
       switch (message.id) {

@@ -444,6 +444,13 @@ TEST_F(SearchEngineTest, AHitPastThePositionLimitStopsTheScanUntilContinued) {
   outcome = Search(Testament::kNew, "Alvo");
   EXPECT_EQ(outcome.hit_count, 0);
   EXPECT_FALSE(outcome.continued);
+  // A term never found is not found again, never "no more" of it.
+  for (int again = 0; again < 2; ++again) {
+    outcome = Search(Testament::kNew, "Alvo");
+    EXPECT_EQ(outcome.hit_count, 0);
+    EXPECT_TRUE(outcome.reached_end);
+    EXPECT_FALSE(outcome.continued);
+  }
   EXPECT_EQ(Search(Testament::kNew, "alvo").hit_count, 2);
   engine_->ClearResumeTerms();
   EXPECT_EQ(Search(Testament::kNew, "alvo").hit_count, 2);
