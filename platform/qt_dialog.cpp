@@ -30,8 +30,8 @@
 
 #include "platform/qt_accessibility.h"
 #include "platform/qt_picture.h"
-#include "platform/qt_static_text.h"
 #include "platform/qt_single_line.h"
+#include "platform/qt_static_text.h"
 
 namespace orvalia::platform {
 
@@ -166,6 +166,9 @@ class ComboBox : public QComboBox {
     if (!quiet_) notify_(Notification::kDropDown);
     list_open_ = true;
     QComboBox::showPopup();
+    // The list below the box would otherwise scroll by the wheel alone,
+    // with nothing to show there are more rows than it holds.
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ShowSelectionAtTop();
   }
 

@@ -1,5 +1,7 @@
 #include "reader/reader_dialog.h"
 
+#include <tuple>
+
 #include "output/text_output.h"
 #include "platform/text_view.h"
 #include "reader/go_to_dialog.h"
@@ -46,6 +48,16 @@ void ShowSelectedChapter(platform::Dialog& dialog, ReaderState& state,
   if (chapter >= 0) ReadChapter(state.files, t, chapter, state.chapter_text);
   dialog.SetText(kChapterText, BufferText(state.chapter_text));
   dialog.SetText(kTestamentLabel, old ? "VELHO TESTAMENTO" : "NOVO TESTAMENTO");
+  if (chapter < 0) return;
+  // A chapter shown anew (not the one shown already, as a focus change
+  // shows it again) ends the history after the current place.
+  const std::pair<Testament, ChapterIndex> shown{t, chapter};
+  if (!state.visited.empty() && state.visited[state.visited_at] == shown) {
+    return;
+  }
+  if (!state.visited.empty()) state.visited.resize(state.visited_at + 1);
+  state.visited.push_back(shown);
+  state.visited_at = state.visited.size() - 1;
 }
 
 // A book chosen in a book index selects its first chapter in the chapter
@@ -98,6 +110,45 @@ void ShowPassage(platform::Dialog& dialog, ReaderState& state,
       ends_here ? verses.Find(passage.last_verse) : &verses.verses.back();
   platform::SelectLines(dialog, kChapterText, first->line_index,
                         (last != nullptr ? last : first)->line_index);
+}
+
+// Shows chapter `chapter` of `t` as the user's choice of it in its chapter
+// list would, with the text focused at its top. The focus moves first: a
+// list that loses it shows its own selection again, as every notification
+// of a list does.
+void ShowChapter(platform::Dialog& dialog, ReaderState& state, Testament t,
+                 ChapterIndex chapter) {
+  platform::FocusControl(dialog, kChapterText);
+  dialog.SetSelection(t == Testament::kOld ? kOldChapterList : kNewChapterList,
+                      chapter);
+  ChooseChapter(dialog, state, t);
+  platform::ScrollToLine(dialog, kChapterText, 0);
+}
+
+// The chapter `step` (1 or -1) away from the one shown, across the end of a
+// book and of a testament; nothing past either end of the Bible.
+void StepChapter(platform::Dialog& dialog, ReaderState& state, int step) {
+  if (state.visited.empty()) return;
+  auto [t, chapter] = state.visited[state.visited_at];
+  chapter += step;
+  if (chapter >= ChapterCount(t) && t == Testament::kOld) {
+    t = Testament::kNew;
+    chapter = 0;
+  } else if (chapter < 0 && t == Testament::kNew) {
+    t = Testament::kOld;
+    chapter = ChapterCount(t) - 1;
+  }
+  if (chapter < 0 || chapter >= ChapterCount(t)) return;
+  ShowChapter(dialog, state, t, chapter);
+}
+
+// Back (-1) or forward (1) in the chapters visited.
+void WalkHistory(platform::Dialog& dialog, ReaderState& state, int step) {
+  const std::size_t to = state.visited_at + step;
+  if (state.visited.empty() || to >= state.visited.size()) return;
+  state.visited_at = to;
+  const auto [t, chapter] = state.visited[to];
+  ShowChapter(dialog, state, t, chapter);
 }
 
 void GoToReference(platform::Dialog& dialog, ReaderState& state) {
@@ -162,6 +213,17 @@ bool ReaderDialogProc(platform::Dialog& dialog,
       platform::AddTextViewCommand(dialog, kChapterText,
                                    "Ir para referência..."_latin1, "Ctrl+L",
                                    kGoToCommand);
+      for (const auto& [text, keys, command] :
+           {std::tuple{"Capítulo seguinte"_latin1, "Ctrl+PgDown",
+                       kNextChapterCommand},
+            std::tuple{"Capítulo anterior"_latin1, "Ctrl+PgUp",
+                       kPreviousChapterCommand},
+            std::tuple{"Voltar", "Alt+Left", kBackCommand},
+            std::tuple{"Avançar"_latin1, "Alt+Right", kForwardCommand}}) {
+        platform::AddTextViewCommand(dialog, kChapterText, text, keys, command);
+      }
+      state.visited.clear();
+      state.visited_at = 0;
       platform::RouteCopyToCommand(dialog, kChapterText, kCopySelectionCommand);
       // Opened at a passage, the text has the focus, as after "Ir para":
       // the reader can scroll and copy at once.
@@ -194,6 +256,18 @@ bool ReaderDialogProc(platform::Dialog& dialog,
           return false;
         case kCopySelectionCommand:
           CopySelection(dialog, state);
+          return false;
+        case kNextChapterCommand:
+          StepChapter(dialog, state, 1);
+          return false;
+        case kPreviousChapterCommand:
+          StepChapter(dialog, state, -1);
+          return false;
+        case kBackCommand:
+          WalkHistory(dialog, state, -1);
+          return false;
+        case kForwardCommand:
+          WalkHistory(dialog, state, 1);
           return false;
         case kClose:
           CloseTestamentFiles(state.files);

@@ -3,7 +3,10 @@
 #ifndef ORVALIA_READER_READER_DIALOG_H_
 #define ORVALIA_READER_READER_DIALOG_H_
 
+#include <cstddef>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "scripture/bible_reference.h"
@@ -22,6 +25,10 @@ struct ReaderState {
   // A passage to open at, as "Ir para" would (the reference the program was
   // started with); none: the reader opens as always, on no chapter.
   std::optional<Passage> open_at = std::nullopt;
+  // The chapters shown since this opening, in order, and which of them is
+  // shown now: Alt+Left and Alt+Right walk them, as a browser's history.
+  std::vector<std::pair<Testament, ChapterIndex>> visited = {};
+  std::size_t visited_at = 0;
 };
 
 // Commands of the reader beyond its template's controls: "Ir para
@@ -29,6 +36,13 @@ struct ReaderState {
 // in the text view, which carries the reference of what it copies.
 inline constexpr int kGoToCommand = 1100;
 inline constexpr int kCopySelectionCommand = 1101;
+// The next and the previous chapter, as the chapter lists run on from one
+// book and testament to the next (Ctrl+Page Down, Ctrl+Page Up); back and
+// forward through the chapters visited (Alt+Left, Alt+Right).
+inline constexpr int kNextChapterCommand = 1102;
+inline constexpr int kPreviousChapterCommand = 1103;
+inline constexpr int kBackCommand = 1104;
+inline constexpr int kForwardCommand = 1105;
 
 bool ReaderDialogProc(platform::Dialog& dialog,
                       const platform::Message& message, ReaderState& state);

@@ -70,6 +70,24 @@ class Reader {
     return Number();
   }
 
+  // " 16" after a chapter, as in "João 3 16": spaces, then a number that
+  // ends the reference or begins a range ("3 16-18"). Anything else after
+  // the spaces is the next reference, and nothing is read.
+  std::optional<int> VerseAfterSpace() {
+    std::size_t ahead = 0;
+    while (Peek(ahead) == ' ') ++ahead;
+    if (ahead == 0 || !IsDigit(Peek(ahead))) return std::nullopt;
+    std::size_t end = ahead;
+    while (IsDigit(Peek(end))) ++end;
+    const char after = Peek(end);
+    if (after != '\0' && !IsSeparator(after) &&
+        !(after == '-' && IsDigit(Peek(end + 1)))) {
+      return std::nullopt;
+    }
+    Skip(ahead);
+    return Number();
+  }
+
  private:
   std::string_view text_;
   std::size_t pos_ = 0;
@@ -119,6 +137,9 @@ bool ReadOne(Reader& in, Typed& typed) {
   if (!chapter) return fail();
   typed.first_chapter = typed.last_chapter = *chapter;
   typed.first_verse = typed.last_verse = in.VerseAfterMark();
+  if (!typed.first_verse) {
+    typed.first_verse = typed.last_verse = in.VerseAfterSpace();
+  }
   if (in.Peek() == '-' && IsDigit(in.Peek(1))) {
     in.Skip();
     const int end = *in.Number();

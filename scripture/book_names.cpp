@@ -115,9 +115,33 @@ std::size_t LetterCount(const std::string& key) {
   return key.size() - digits;
 }
 
+// The book's number as a digit, however it was written before the name:
+// Roman figures ("I Coríntios", "II Reis") or an ordinal ("1ª Coríntios",
+// "2º Samuel", "1a Co").
+std::string WithBookNumberAsDigit(std::string_view typed) {
+  for (const auto& [roman, digit] :
+       {std::pair{"III ", "3 "}, std::pair{"II ", "2 "},
+        std::pair{"I ", "1 "}}) {
+    if (typed.starts_with(roman)) {
+      return digit + std::string(typed.substr(std::string_view(roman).size()));
+    }
+  }
+  if (typed.size() > 2 && typed[0] >= '1' && typed[0] <= '3') {
+    const auto ordinal = static_cast<unsigned char>(typed[1]);
+    const bool sign = ordinal == 0xAA || ordinal == 0xBA;  // ª º
+    const bool letter = (ordinal == 'a' || ordinal == 'o') &&
+                        (typed[2] == ' ' || typed[2] == '.');
+    if (sign || letter) {
+      return std::string(1, typed[0]) + std::string(typed.substr(2));
+    }
+  }
+  return std::string(typed);
+}
+
 }  // namespace
 
-BookLookup FindBook(std::string_view typed_name) {
+BookLookup FindBook(std::string_view typed) {
+  const std::string typed_name = WithBookNumberAsDigit(typed);
   const std::string case_key = CaseKey(typed_name);
   const std::string folded_key = FoldedKey(typed_name);
   if (LetterCount(case_key) == 0) return {};

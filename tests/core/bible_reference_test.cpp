@@ -58,6 +58,18 @@ TEST(BibleReferenceTest, AcceptsEveryForm) {
       {"1 jo 4:8", "1 João", 4, 8, 4, 8, "1 João 4:8"},
       {"Rute", "Rute", 1, 0, 4, 0, "Rute 1-4"},
       {"Judas 1:25", "Judas", 1, 25, 1, 25, "Judas 1:25"},
+      // As Brazilian readers also write them: the book's number in Roman
+      // figures or as an ordinal, the verse after a space.
+      {"I Coríntios 13:4", "1 Coríntios", 13, 4, 13, 4, "1 Coríntios 13:4"},
+      {"II Reis 2", "2 Reis", 2, 0, 2, 0, "2 Reis 2"},
+      {"III João 1:2", "3 João", 1, 2, 1, 2, "3 João 1:2"},
+      {"1ª Coríntios 13:4", "1 Coríntios", 13, 4, 13, 4, "1 Coríntios 13:4"},
+      {"2º Samuel 7", "2 Samuel", 7, 0, 7, 0, "2 Samuel 7"},
+      {"1a Co 13", "1 Coríntios", 13, 0, 13, 0, "1 Coríntios 13"},
+      {"João 3 16", "João", 3, 16, 3, 16, "João 3:16"},
+      {"Jo 3 16-18", "João", 3, 16, 3, 18, "João 3:16-18"},
+      {"Jo 3.16-18", "João", 3, 16, 3, 18, "João 3:16-18"},
+      {"Is 53", "Isaías", 53, 0, 53, 0, "Isaías 53"},
   };
   for (const Accepted& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -251,10 +251,15 @@ TEST_F(GoToReferenceTest, TheContextMenuOffersItFirstAndCopiesWithIt) {
   QMenu* menu = OpenContextMenu(View());
   ASSERT_NE(menu, nullptr);
   const QList<QAction*> actions = menu->actions();
-  ASSERT_GE(actions.size(), 2);
-  EXPECT_EQ(actions[0]->text(),
-            QString::fromUtf8("Ir para referência...\tCtrl+L"));
-  EXPECT_TRUE(actions[1]->isSeparator());
+  // With the reader's other keys under it, then the view's own items.
+  const char* const kReaderItems[] = {
+      "Ir para referência...\tCtrl+L", "Capítulo seguinte\tCtrl+PgDown",
+      "Capítulo anterior\tCtrl+PgUp", "Voltar\tAlt+Left", "Avançar\tAlt+Right"};
+  ASSERT_GE(actions.size(), 6);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(actions[i]->text(), QString::fromUtf8(kReaderItems[i]));
+  }
+  EXPECT_TRUE(actions[5]->isSeparator());
   WhenModalShows([&](QWidget* modal) {
     auto* box = dynamic_cast<platform::QtDialog*>(modal);
     auto* field =

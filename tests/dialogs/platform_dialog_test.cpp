@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -325,6 +326,24 @@ TEST_F(DialogTest, OpeningAComboListByHandNotifiesButNotItsFocusRoundTrip) {
   EXPECT_FALSE(Received(kCombo, Notification::kKillFocus));
   EXPECT_GE(dialog->GetSelection(kCombo), 0);
   EXPECT_TRUE(dialog->isVisible());  // Enter in the list did not close it
+}
+
+// A combo's open list with more rows than it shows has its vertical scroll
+// bar, as the template asks: nothing else tells the user there are more.
+TEST_F(DialogTest, AnOpenComboListLongerThanItShowsHasItsScrollBar) {
+  on_init = [](Dialog& d) {
+    for (int i = 1; i <= 200; ++i) {
+      d.AddItem(kCombo, "Salmos " + std::to_string(i));
+    }
+  };
+  auto dialog = Open();
+  auto* combo = Widget<QComboBox>(*dialog, kCombo);
+  combo->showPopup();
+  QApplication::processEvents();
+  ASSERT_TRUE(combo->view()->isVisible());
+  EXPECT_TRUE(combo->view()->verticalScrollBar()->isVisible());
+  EXPECT_GT(combo->view()->verticalScrollBar()->maximum(), 0);
+  combo->hidePopup();
 }
 
 TEST_F(DialogTest, ChoosingTheSameComboItemAgainNotifiesAgain) {

@@ -235,3 +235,55 @@ TEST_F(ReaderDialogTest, PrintAndCopyActOnTheChapterShown) {
 
 }  // namespace
 }  // namespace orvalia
+
+namespace orvalia {
+namespace {
+
+// Ctrl+Page Down and Ctrl+Page Up run on through the chapter lists, across
+// book and testament ends; Alt+Left and Alt+Right walk the chapters seen.
+TEST_F(ReaderDialogTest, KeysTurnTheChapterAndWalkTheChaptersSeen) {
+  Combo(kOldChapterList)->setFocus(Qt::TabFocusReason);
+  dialog_->SetSelection(kOldChapterList, kOldChapterCount - 1);
+  dialog_->Notify(kOldChapterList, platform::Notification::kSelChange);
+  ASSERT_EQ(Caption(), "Malaquias 4");
+  QWidget* text = dialog_->Control(kChapterText);
+  const auto key = [&](Qt::Key k, Qt::KeyboardModifier modifier) {
+    QTest::keyClick(QApplication::focusWidget(), k, modifier);
+  };
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifier modifier;
+    const char* caption;
+  };
+  const Step steps[] = {
+      {Qt::Key_PageDown, Qt::ControlModifier, "Mateus 1"},
+      {Qt::Key_PageDown, Qt::ControlModifier, "Mateus 2"},
+      {Qt::Key_PageUp, Qt::ControlModifier, "Mateus 1"},
+      {Qt::Key_PageUp, Qt::ControlModifier, "Malaquias 4"},
+      {Qt::Key_PageUp, Qt::ControlModifier, "Malaquias 3"},
+      {Qt::Key_Left, Qt::AltModifier, "Malaquias 4"},
+      {Qt::Key_Left, Qt::AltModifier, "Mateus 1"},
+      {Qt::Key_Right, Qt::AltModifier, "Malaquias 4"},
+      {Qt::Key_Right, Qt::AltModifier, "Malaquias 3"},
+      {Qt::Key_Right, Qt::AltModifier, "Malaquias 3"},  // nothing further
+  };
+  for (const Step& step : steps) {
+    key(step.key, step.modifier);
+    EXPECT_EQ(Caption(), step.caption);
+    EXPECT_EQ(QApplication::focusWidget(), text) << step.caption;
+  }
+  // The lists show the chapter as a user's choice of it would.
+  EXPECT_EQ(Selection(kOldChapterList), kOldChapterCount - 2);
+  EXPECT_EQ(Selection(kNewChapterList), -1);
+  EXPECT_EQ(Label(), "VELHO TESTAMENTO");
+
+  // Nothing past the end of the Bible.
+  dialog_->SetSelection(kNewChapterList, kNewChapterCount - 1);
+  dialog_->Notify(kNewChapterList, platform::Notification::kSelChange);
+  key(Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(Caption(), "Apocalipse 22");
+  EXPECT_EQ(dialog_->GetSelection(kNewChapterList), kNewChapterCount - 1);
+}
+
+}  // namespace
+}  // namespace orvalia
