@@ -51,8 +51,8 @@ constexpr ControlTemplate kAboutControls[] = {
      p::kTabStop},
     {kIdCreditLine, ControlKind::kStatic, "", 24, 145, 201, 8, p::kAlignCenter},
     {-1, ControlKind::kStatic,
-     "Programa de distribuição gratuita. Copie-o e passe-o adiante, sem "
-     "custo e sem alterações. Cópias com o seu distribuidor local."_latin1,
+     "Programa livre e de distribuição gratuita, sob a licença MIT: copie-o "
+     "e passe-o adiante. Cópias com o seu distribuidor local."_latin1,
      105, 4, 142, 53, p::kNoStyle},
     {-1, ControlKind::kBlackRect, "", 20, 122, 207, 3, p::kNoStyle},
     {kIdAboutCredit, ControlKind::kStatic,

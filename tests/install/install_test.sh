@@ -84,6 +84,7 @@ for f in bin/orvalia libexec/orvalia/orvalia libexec/orvalia/orvalia-cli \
          share/icons/hicolor/16x16/apps/orvalia.png \
          share/icons/hicolor/48x48/apps/orvalia.png \
          share/icons/hicolor/256x256/apps/orvalia.png \
+         share/icons/hicolor/scalable/apps/orvalia.svg \
          share/doc/orvalia/BIBLIA-LIVRE.txt share/doc/orvalia/LICENSE; do
   [ -e "$system/$f" ] || fail "not installed: $f"
 done
