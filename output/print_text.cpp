@@ -68,12 +68,12 @@ void ReportPrintFailure(platform::Dialog& dialog, const std::string& reason) {
       "Orvalia", platform::kMbOk | platform::kMbIconExclamation);
 }
 
-// The selected hit's heading; none when no hit is selected.
-std::optional<std::string> SelectedHitHeading(const platform::Dialog& dialog) {
-  int selected = dialog.GetSelection(kHitListControlId);
+// The selected entry of list `list`; none when no entry is selected.
+std::optional<std::string> SelectedHeading(const platform::Dialog& dialog,
+                                           HeadingList list) {
+  int selected = dialog.GetSelection(list.id);
   if (selected < 0) return std::nullopt;
-  std::optional<std::string> heading =
-      dialog.ItemText(kHitListControlId, selected);
+  std::optional<std::string> heading = dialog.ItemText(list.id, selected);
   if (heading && heading->size() > kMaxHeadingLength) {
     heading->resize(kMaxHeadingLength);
   }
@@ -89,21 +89,23 @@ bool IsBlankForPrinting(std::string_view latin1_text) {
 }  // namespace
 
 void PrintText(platform::Dialog& dialog, std::string_view latin1_text,
-               bool with_heading) {
+               HeadingList heading_list) {
   if (IsBlankForPrinting(latin1_text)) return;
   std::string why_not;
   std::unique_ptr<PrintTarget> printer = OpenPrinter(why_not);
   if (!printer) return ReportPrintFailure(dialog, why_not);
   std::optional<std::string> heading;
-  if (with_heading) heading = SelectedHitHeading(dialog);
+  if (heading_list.id != kNoHeading.id) {
+    heading = SelectedHeading(dialog, heading_list);
+  }
   PrintPages(*printer, BreakIntoDisplayLines(latin1_text), heading);
   if (std::string failure = printer->JobFailure(); !failure.empty()) {
     ReportPrintFailure(dialog, failure);
   }
 }
 
-void PrintText(platform::Dialog& dialog, int view_id, bool with_heading) {
-  PrintText(dialog, dialog.GetText(view_id, kMaxViewTextLength), with_heading);
+void PrintText(platform::Dialog& dialog, int view_id, HeadingList heading) {
+  PrintText(dialog, dialog.GetText(view_id, kMaxViewTextLength), heading);
 }
 
 ScopedPrintRedirect::ScopedPrintRedirect(PrintTarget* target) {

@@ -10,23 +10,28 @@
 
 namespace orvalia {
 
-// The search dialog's hit list: its selected entry heads a print there.
-inline constexpr int kHitListControlId = 1000;
+// The list whose selected entry heads a print (the search dialog's hit
+// list), by its control id; kNoHeading for none.
+struct HeadingList {
+  int id = 0;
+};
+inline constexpr HeadingList kNoHeading{};
 
 // Prints `latin1_text` (the text the dialog's view shows) on the system's
 // default printer, broken into the print layout's display lines, 61 rows of
-// 50 dots a page. With `with_heading`, the selected entry of the dialog's hit
-// list is printed above the text, which then starts one row lower; with no
-// entry selected there is no heading. When there is no default printer, it
+// 50 dots a page. With a `heading` list, its selected entry is printed above
+// the text, which then starts one row lower; with no entry selected there is
+// no heading. When there is no default printer, it
 // does not accept jobs, or the job cannot be sent, a message box over the
 // dialog says "Não foi possível imprimir: " and why.
 // A text that is empty or holds only spaces and line ends prints nothing:
 // no job is sent, and no printer is needed.
 void PrintText(platform::Dialog& dialog, std::string_view latin1_text,
-               bool with_heading);
+               HeadingList heading = kNoHeading);
 
 // The same for the text that the dialog's text view `view_id` shows.
-void PrintText(platform::Dialog& dialog, int view_id, bool with_heading);
+void PrintText(platform::Dialog& dialog, int view_id,
+               HeadingList heading = kNoHeading);
 
 // For tests: while one of these lives, PrintText prints on `target` instead
 // of the default printer; a null `target` stands for a system without a

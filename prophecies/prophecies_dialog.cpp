@@ -69,10 +69,10 @@ bool ProphecyDialogProc(platform::Dialog& dialog,
           CopyToClipboard(dialog, kFulfilmentText);
           return false;
         case kPrintProphecy:
-          PrintText(dialog, kProphecyText, /*with_heading=*/false);
+          PrintText(dialog, kProphecyText);
           return false;
         case kPrintFulfilment:
-          PrintText(dialog, kFulfilmentText, /*with_heading=*/false);
+          PrintText(dialog, kFulfilmentText);
           return false;
         case kClose:
           CloseTestamentFiles(state.files);

@@ -246,7 +246,7 @@ bool ReaderDialogProc(platform::Dialog& dialog,
           ChooseChapter(dialog, state, Testament::kOld);
           return false;
         case kPrint:
-          PrintText(dialog, kChapterText, /*with_heading=*/false);
+          PrintText(dialog, kChapterText);
           return false;
         case kCopy:
           CopyToClipboard(dialog, kChapterText);

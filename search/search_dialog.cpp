@@ -158,7 +158,7 @@ bool SearchDialogProc(platform::Dialog& dialog,
           ShowSelectedHit(dialog, engine);
           return false;
         case kPrint:
-          PrintText(dialog, kHitView, /*with_heading=*/true);
+          PrintText(dialog, kHitView, HeadingList{kHitList});
           return false;
         case kSearchNew:
           Search(dialog, engine, Testament::kNew);

@@ -123,7 +123,7 @@ bool SelfHelpDialogProc(platform::Dialog& dialog,
         case kPrint:
           // What the view shows: after a topic-box command with nothing
           // selected the buffer is empty while the view keeps its text.
-          PrintText(dialog, kTextView, /*with_heading=*/false);
+          PrintText(dialog, kTextView);
           return false;
         case kClose:
           CloseTestamentFiles(state.files);

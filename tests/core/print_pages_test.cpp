@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "output/recording_print_target.h"
+#include "tests/support/recording_print_target.h"
 
 namespace orvalia {
 namespace {

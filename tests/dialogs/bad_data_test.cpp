@@ -14,7 +14,6 @@
 #include <string>
 
 #include "output/print_text.h"
-#include "output/recording_print_target.h"
 #include "platform/qt_dialog.h"
 #include "prophecies/prophecies_dialog.h"
 #include "reader/reader_dialog.h"
@@ -30,6 +29,7 @@
 #include "tests/support/dialog_text.h"
 #include "tests/support/message_box_answerer.h"
 #include "tests/support/real_translation.h"
+#include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/watchdog.h"
 

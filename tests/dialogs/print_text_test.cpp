@@ -19,9 +19,9 @@
 #include <set>
 #include <string>
 
-#include "output/recording_print_target.h"
 #include "platform/qt_dialog.h"
 #include "tests/support/message_box_answerer.h"
+#include "tests/support/recording_print_target.h"
 
 namespace orvalia {
 namespace {
@@ -41,6 +41,9 @@ constexpr ControlTemplate kControls[] = {
     {1002, ControlKind::kEdit, "", 4, 150, 253, 12,
      platform::kHidden | platform::kMultiLine | platform::kReadOnly},
 };
+// The hit list, as the search dialog names it for a heading.
+constexpr HeadingList kList{1000};
+
 constexpr DialogTemplate kTemplate = {
     "IMPRIME", 0,         0,        0,  270,
     170,       "Imprime", "System", 10, platform::kCaption | platform::kSysMenu,
@@ -63,26 +66,29 @@ TEST_F(PrintTextTest, HeadingIsTheSelectedHitOnlyWhenAsked) {
   using Page = RecordingPrintTarget::Page;
   struct {
     const char* name;
-    bool with_heading;
+    HeadingList heading;
     int selection;
     Page page;
   } const cases[] = {
       {"selected hit heads the text",
-       true,
+       kList,
        1,
        {{0, 0, "Jo\xE3o 3"}, {0, 50, "um"}, {0, 100, "dois"}}},
       {"no hit selected: no heading",
-       true,
+       kList,
        -1,
        {{0, 0, "um"}, {0, 50, "dois"}}},
-      {"dialogs without a heading", false, 1, {{0, 0, "um"}, {0, 50, "dois"}}},
+      {"dialogs without a heading",
+       kNoHeading,
+       1,
+       {{0, 0, "um"}, {0, 50, "dois"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     dialog_.SetSelection(1000, c.selection);
     RecordingPrintTarget printer;
     ScopedPrintRedirect redirect(&printer);
-    PrintText(dialog_, "um\r\ndois\r\n", c.with_heading);
+    PrintText(dialog_, "um\r\ndois\r\n", c.heading);
     EXPECT_EQ(printer.jobs_ended(), 1);
     EXPECT_EQ(printer.pages(), std::vector<Page>{c.page});
   }
@@ -95,7 +101,7 @@ TEST_F(PrintTextTest, PrintsTheDisplayLinesOfTheText) {
   const std::string text = verse + "\r\n\r\n2 fim\r\n";
   RecordingPrintTarget printer;
   ScopedPrintRedirect redirect(&printer);
-  PrintText(dialog_, text, false);
+  PrintText(dialog_, text);
 
   ASSERT_EQ(printer.pages().size(), 1u);
   const RecordingPrintTarget::Page& page = printer.pages()[0];
@@ -110,17 +116,17 @@ TEST_F(PrintTextTest, PrintsTheDisplayLinesOfTheText) {
 TEST_F(PrintTextTest, ABlankTextSendsNoJob) {
   dialog_.SetSelection(1000, 1);
   for (const char* blank : {"", " ", "\r\n", "  \r\n \r\n\r\n", "\t "}) {
-    for (const bool with_heading : {true, false}) {
+    for (const HeadingList heading : {kList, kNoHeading}) {
       RecordingPrintTarget printer;
       ScopedPrintRedirect redirect(&printer);
-      PrintText(dialog_, blank, with_heading);
+      PrintText(dialog_, blank, heading);
       EXPECT_EQ(printer.jobs_started(), 0) << '"' << blank << '"';
     }
   }
   // One visible character is a text.
   RecordingPrintTarget printer;
   ScopedPrintRedirect redirect(&printer);
-  PrintText(dialog_, " \r\n.", false);
+  PrintText(dialog_, " \r\n.");
   EXPECT_EQ(printer.jobs_ended(), 1);
 }
 
@@ -148,7 +154,7 @@ TEST_F(PrintTextTest, APrintThatCannotBeMadeIsToldWithItsReason) {
     dialog_.SetText(1001, "texto");
     ScopedPrintRedirect redirect(c.printer);
     testing::MessageBoxAnswerer answerer;
-    PrintText(dialog_, "um\r\ndois\r\n", true);
+    PrintText(dialog_, "um\r\ndois\r\n", kList);
     ASSERT_EQ(answerer.boxes().size(), 1u);
     EXPECT_EQ(answerer.boxes()[0].text, c.text);
     EXPECT_EQ(answerer.boxes()[0].icon, QMessageBox::Warning);
@@ -238,7 +244,7 @@ TEST_F(PrintTextTest, PrintsOnTheDefaultPrinter) {
   // File times may be coarser than the clock: allow for a second.
   const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
 
-  PrintText(dialog_, text, false);
+  PrintText(dialog_, text);
 
   // Other tests may print at the same time, so the job is told apart by its
   // shape: three pages, 28 rows on the last. Wait up to a minute for the
@@ -325,7 +331,7 @@ TEST_F(PrintTextTest, ADefaultPrinterThatTakesNoJobIsTold) {
     SCOPED_TRACE(c.queue);
     ScopedDefaultPrinter default_printer(c.queue);
     testing::MessageBoxAnswerer answerer;
-    PrintText(dialog_, "um\r\ndois\r\n", false);
+    PrintText(dialog_, "um\r\ndois\r\n");
     if (c.box == nullptr) {
       EXPECT_TRUE(answerer.boxes().empty());
       const std::optional<QString> held =

@@ -18,12 +18,12 @@
 
 #include "output/print_layout.h"
 #include "output/print_text.h"
-#include "output/recording_print_target.h"
 #include "platform/qt_dialog.h"
 #include "resources/profecias_template.h"
 #include "scripture/latin1.h"
 #include "tests/support/dialog_text.h"
 #include "tests/support/real_translation.h"
+#include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {

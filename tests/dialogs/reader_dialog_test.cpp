@@ -15,13 +15,13 @@
 #include <string>
 
 #include "output/print_text.h"
-#include "output/recording_print_target.h"
 #include "platform/qt_dialog.h"
 #include "resources/biblia_template.h"
 #include "scripture/chapter_list.h"
 #include "scripture/latin1.h"
 #include "tests/support/dialog_text.h"
 #include "tests/support/real_translation.h"
+#include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {

@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "output/print_text.h"
-#include "output/recording_print_target.h"
 #include "platform/qt_dialog.h"
 #include "platform/qt_picture.h"
 #include "resources/busca_template.h"
@@ -35,6 +34,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/message_box_answerer.h"
 #include "tests/support/real_translation.h"
+#include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {

@@ -17,13 +17,13 @@
 
 #include "output/print_layout.h"
 #include "output/print_text.h"
-#include "output/recording_print_target.h"
 #include "platform/qt_dialog.h"
 #include "resources/ajuda_template.h"
 #include "scripture/latin1.h"
 #include "selfhelp/composed_text.h"
 #include "tests/support/dialog_text.h"
 #include "tests/support/real_translation.h"
+#include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {

@@ -1,7 +1,7 @@
 // A print target that keeps what is printed on it, page by page, so tests can
 // check what a print would put on paper.
-#ifndef ORVALIA_OUTPUT_RECORDING_PRINT_TARGET_H_
-#define ORVALIA_OUTPUT_RECORDING_PRINT_TARGET_H_
+#ifndef ORVALIA_TESTS_SUPPORT_RECORDING_PRINT_TARGET_H_
+#define ORVALIA_TESTS_SUPPORT_RECORDING_PRINT_TARGET_H_
 
 #include <string>
 #include <string_view>
@@ -60,4 +60,4 @@ class RecordingPrintTarget : public PrintTarget {
 
 }  // namespace orvalia
 
-#endif  // ORVALIA_OUTPUT_RECORDING_PRINT_TARGET_H_
+#endif  // ORVALIA_TESTS_SUPPORT_RECORDING_PRINT_TARGET_H_
