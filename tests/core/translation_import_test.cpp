@@ -499,8 +499,9 @@ TEST_P(TranslationImportTest, InvisibleAndTypographicCharactersReadPlainly) {
 }
 
 // A Bible whose writer closes an element it never opened inside a verse,
-// leaves a USFM marker in the XML text, or lets an element run on to the end
-// of the verse: every verse stays whole.
+// leaves a USFM marker in the XML text, lets an element run on to the end of
+// the verse, or ends a word element inside a word ("<w>give</w>n"): every
+// verse stays whole, and the word too.
 TEST(XmlRecoveryTest, AVerseEndsOnlyWhereTheFileEndsIt) {
   struct Case {
     const char* name;
@@ -510,7 +511,8 @@ TEST(XmlRecoveryTest, AVerseEndsOnlyWhereTheFileEndsIt) {
       {"Osis",
        [](auto& books) {
          books[kMalachi].chapters[1][0].text =
-             "meu nome \\nd <w>SENHOR</w></divineName> e mais\\nd* palavras";
+             "meu nome \\nd <w>SENHOR</w></divineName> e mais\\nd* "
+             "pala</w>vras<w>";
          books[kMalachi].chapters[1][1].text =
              "<list><item>lista um</item> ainda";
          return Osis(books);
@@ -518,7 +520,8 @@ TEST(XmlRecoveryTest, AVerseEndsOnlyWhereTheFileEndsIt) {
       {"Zefania",
        [](auto& books) {
          books[kMalachi].chapters[1][0].text =
-             "meu nome \\nd <gr>SENHOR</gr></STYLE> e mais\\nd* palavras";
+             "meu nome \\nd <gr>SENHOR</gr></STYLE> e mais\\nd* "
+             "<gr>pala</gr>vras";
          books[kMalachi].chapters[1][1].text = "<STYLE><gr>lista um</gr> ainda";
          return Zefania(books);
        }},

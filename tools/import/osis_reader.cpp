@@ -107,7 +107,6 @@ class OsisHandler : public XmlEventHandler {
       case Kind::kOther:
         break;
     }
-    if (name == "w") word_break_ = true;
     if (IsBlock(name)) Append(" ");
   }
 
@@ -221,6 +220,10 @@ class OsisHandler : public XmlEventHandler {
     }
     SourceBook* book = BookOf(ref.book);
     verse_ = book == nullptr ? nullptr : &book->Verse(ref.chapter, ref.verse);
+    // What comes before a verse ends where a verse begins: an export may
+    // open that matter at the end of one verse and close it two verses on
+    // (Job 5:27 to 6:2), with a whole verse between.
+    before_verse_ = false;
     // Text already there comes from a verse given twice; keep it apart.
     word_break_ = true;
     if (verse_ != nullptr && !pending_title_.empty()) {

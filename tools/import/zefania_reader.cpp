@@ -102,7 +102,6 @@ class ZefaniaHandler : public XmlEventHandler {
     }
     if (opened == "VERS") verse_ = nullptr;
     if (opened == "CHAPTER") chapter_ = 0;
-    if (opened == "gr") word_break_ = true;
     if (opened == "INFORMATION") {
       in_information_ = false;
       bible_.info.name = BetterName(title_, biblename_);
