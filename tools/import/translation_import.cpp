@@ -185,7 +185,9 @@ TranslationDescription Describe(const TranslationImportOptions& options,
   return d;
 }
 
-TranslationImportResult Run(const TranslationImportOptions& options) {
+// Reads, converts and checks the source; writes the folder when `write`.
+TranslationImportResult Run(const TranslationImportOptions& options,
+                            bool write) {
   TranslationImportResult result;
   const std::optional<SourceFormat> format =
       options.format ? options.format : DetectSourceFormat(options.input);
@@ -225,6 +227,10 @@ TranslationImportResult Run(const TranslationImportOptions& options) {
   CheckComposedTexts(books);
   const TestamentOutput old_out = BuildTestament(books, Testament::kOld);
   const TestamentOutput new_out = BuildTestament(books, Testament::kNew);
+  if (!write) {
+    result.ok = true;
+    return result;
+  }
   WriteTranslationFolder(options.folder,
                          {{TextFileName(Testament::kOld), old_out.text},
                           {TextFileName(Testament::kNew), new_out.text},
@@ -274,7 +280,18 @@ std::optional<SourceFormat> DetectSourceFormat(
 TranslationImportResult ImportTranslation(
     const TranslationImportOptions& options) {
   try {
-    return Run(options);
+    return Run(options, true);
+  } catch (const ImportError& e) {
+    TranslationImportResult result;
+    result.error = e.message;
+    return result;
+  }
+}
+
+TranslationImportResult CheckTranslationSource(
+    const TranslationImportOptions& options) {
+  try {
+    return Run(options, false);
   } catch (const ImportError& e) {
     TranslationImportResult result;
     result.error = e.message;
