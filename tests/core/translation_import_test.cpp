@@ -160,7 +160,11 @@ std::vector<std::pair<std::string, std::string>> Usfm(
   std::vector<std::pair<std::string, std::string>> files;
   for (const FixtureBook& book : books) {
     const std::string code = UsfmBookCode(book.index);
-    std::string out = "\xEF\xBB\xBF\\id " + code +
+    // One book begins with a line holding only a byte-order mark.
+    const std::string start = book.index == kMalachi
+                                  ? "\xEF\xBB\xBF\n\xEF\xBB\xBF\\id "
+                                  : "\xEF\xBB\xBF\\id ";
+    std::string out = start + code +
                       " Teste\n\\h Livro\n"
                       "\\toc1 Livro\n\\mt1 Livro\n";
     for (std::size_t c = 0; c < book.chapters.size(); ++c) {

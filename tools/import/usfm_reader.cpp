@@ -88,8 +88,17 @@ class UsfmBookParser {
         one_of_many_(one_of_many) {}
 
   void Parse() {
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
-    while (pos_ < text_.size() && IsSpace(text_[pos_])) Advance();
+    // Byte-order marks and blank lines before \id, however many: editors
+    // add a mark to each line they save.
+    while (pos_ < text_.size()) {
+      if (text_.substr(pos_, 3) == "\xEF\xBB\xBF") {
+        pos_ += 3;
+      } else if (IsSpace(text_[pos_])) {
+        Advance();
+      } else {
+        break;
+      }
+    }
     if (text_.substr(pos_, 4) != "\\id ") {
       if (one_of_many_) {
         bible_.Skip(name_);

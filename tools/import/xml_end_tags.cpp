@@ -70,7 +70,7 @@ int BalanceEndTags(std::string& xml) {
       const std::string_view name = text.substr(i + 2, name_end - i - 2);
       const std::size_t end = PastTag(text, i);
       const auto match = std::find(open.rbegin(), open.rend(), name);
-      if (match == open.rbegin()) {
+      if (match != open.rend() && match == open.rbegin()) {
         open.pop_back();
       } else if (match != open.rend()) {
         // Closes elements opened inside it that the file leaves open: they
