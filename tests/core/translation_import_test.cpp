@@ -6,6 +6,7 @@
 #include "tools/import/translation_import.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -747,6 +748,42 @@ TEST(TranslationFolderTest, NothingOfTheUsersIsLost) {
   EXPECT_EQ(result.error.rfind(options.folder.string() + ": ", 0), 0u)
       << result.error;
   EXPECT_EQ(result.error.find(".novo-"), std::string::npos) << result.error;
+}
+
+// SIGTERM while the files are being written: the import finishes its step,
+// and the signal ends it only once no hidden folder is left; the folder is
+// then whole (or absent), never half written.
+TEST(TranslationFolderTest, ASignalWhileWritingLeavesNoHiddenFolder) {
+  TempDir out;
+  const std::filesystem::path folder = out.path() / "TST";
+  constexpr std::size_t kLarge = 64u << 20;  // a while to write
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const std::string large(kLarge, 'x');
+    try {
+      WriteTranslationFolder(folder, {{"VELHO.DAT", large},
+                                      {"NOVO.DAT", large},
+                                      {"TRADUCAO.TXT", "nome=X"}});
+    } catch (...) {
+      ::_exit(2);
+    }
+    ::_exit(0);
+  }
+  const std::filesystem::path work = WorkFolderName(folder, "novo", child);
+  for (int i = 0; i < 100000 && !std::filesystem::exists(work) &&
+                  !std::filesystem::exists(folder);
+       ++i) {
+    ::usleep(50);
+  }
+  ::kill(child, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (WIFSIGNALED(status)) EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  if (WIFEXITED(status)) EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_FALSE(std::filesystem::exists(work));
+  if (std::filesystem::exists(folder)) {
+    EXPECT_EQ(std::filesystem::file_size(folder / "NOVO.DAT"), kLarge);
+  }
 }
 
 }  // namespace
