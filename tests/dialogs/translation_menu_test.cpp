@@ -255,6 +255,8 @@ TEST_F(TranslationMenuTest, ImportReportsTheOutcomeAndListsTheNewOne) {
   TranslationItems(window)[3]->trigger();
   ASSERT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(),
                                           root_.path() / "NOVA"));
+  // A search in it left its results beside its files.
+  std::ofstream(root_.path() / "NOVA/busca.dat", std::ios::binary) << "1";
   WhenModalShows([](QWidget* modal) {
     auto* box = dynamic_cast<platform::QtDialog*>(modal);
     auto* abbreviation =

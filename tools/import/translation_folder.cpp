@@ -18,6 +18,9 @@ namespace orvalia {
 namespace {
 
 constexpr std::string_view kNewKind = "novo";
+// The search results the program writes into the folder of the translation
+// it reads while it runs (search/results_file.h): no file of the user's.
+constexpr std::string_view kProgramResultsFileName = "busca.dat";
 constexpr std::string_view kOldKind = "velho";
 
 // Stops SIGINT, SIGTERM and SIGHUP from ending the process while it lives;
@@ -110,6 +113,23 @@ long WorkFolderPid(const std::string& name) {
   return 0;
 }
 
+// True when every entry of `folder` is a regular file an import may
+// replace; `description` tells whether TRADUCAO.TXT is among them.
+bool OnlyImportFiles(const std::filesystem::path& folder, bool* description) {
+  std::error_code error;
+  *description = false;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    std::error_code entry_error;
+    const std::string name = entry.path().filename().string();
+    if (entry.is_symlink(entry_error) || !entry.is_regular_file(entry_error) ||
+        !MayBeReplaced(name)) {
+      return false;
+    }
+    *description = *description || name == kTranslationDescriptionFileName;
+  }
+  return !error;
+}
+
 // Work folders of imports that died (killed between their steps), whatever
 // translation they were for; only those that hold nothing but an import's
 // files.
@@ -122,19 +142,9 @@ void RemoveStaleWorkFolders(const std::filesystem::path& parent) {
     if (!entry.is_directory(entry_error) || entry.is_symlink(entry_error)) {
       continue;
     }
-    if (!HoldsOnlyAnImport(entry.path()) &&
-        !std::filesystem::is_empty(entry.path(), entry_error)) {
-      // An import writes its files one by one: a partial set is its too.
-      bool ours = true;
-      const auto names = TranslationFileNames();
-      for (const auto& file :
-           std::filesystem::directory_iterator(entry.path(), entry_error)) {
-        ours = ours && file.is_regular_file(entry_error) &&
-               std::find(names.begin(), names.end(),
-                         file.path().filename().string()) != names.end();
-      }
-      if (!ours) continue;
-    }
+    // An import writes its files one by one: a partial set is its too.
+    bool description = false;
+    if (!OnlyImportFiles(entry.path(), &description)) continue;
     std::filesystem::remove_all(entry.path(), entry_error);
   }
 }
@@ -147,22 +157,16 @@ std::vector<std::string> TranslationFileNames() {
           kTranslationDescriptionFileName};
 }
 
-bool HoldsOnlyAnImport(const std::filesystem::path& folder) {
-  std::error_code error;
+bool MayBeReplaced(const std::string& name) {
   const auto names = TranslationFileNames();
-  bool any = false;
+  return std::find(names.begin(), names.end(), name) != names.end() ||
+         name == kProgramResultsFileName;
+}
+
+bool HoldsOnlyAnImport(const std::filesystem::path& folder) {
   bool description = false;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    std::error_code entry_error;
-    const std::string name = entry.path().filename().string();
-    if (entry.is_symlink(entry_error) || !entry.is_regular_file(entry_error) ||
-        std::find(names.begin(), names.end(), name) == names.end()) {
-      return false;
-    }
-    any = true;
-    description = description || name == kTranslationDescriptionFileName;
-  }
-  return !error && (!any || description);
+  return OnlyImportFiles(folder, &description) &&
+         (description || std::filesystem::is_empty(folder));
 }
 
 std::string ReasonInWords(int error_number) {

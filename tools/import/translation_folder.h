@@ -19,8 +19,14 @@ using FolderFiles = std::vector<std::pair<std::string, std::string>>;
 // The names of the files an import writes, and nothing else.
 std::vector<std::string> TranslationFileNames();
 
+// True for a file an import may replace with its folder: one it writes, or
+// the program's search results.
+bool MayBeReplaced(const std::string& name);
+
 // True when `folder` holds only files an import writes, TRADUCAO.TXT among
-// them, or nothing at all: the only folders an import replaces.
+// them (and the search results the program writes beside them while it
+// reads the translation), or nothing at all: the only folders an import
+// replaces.
 bool HoldsOnlyAnImport(const std::filesystem::path& folder);
 
 // A reason for an error number in words, in Portuguese ("sem espaço no
