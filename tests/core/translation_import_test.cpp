@@ -21,6 +21,8 @@
 #include "scripture/translation_description.h"
 #include "tests/support/temp_dir.h"
 #include "tools/import/book_codes.h"
+#include "tools/import/import_error.h"
+#include "tools/import/source_file.h"
 #include "tools/import/translation_folder.h"
 
 namespace orvalia {
@@ -674,6 +676,22 @@ TEST(SourceFileTest, OnlyRegularFilesAreRead) {
     EXPECT_FALSE(result.ok) << c.input;
     EXPECT_NE(result.error.find("não é um arquivo comum"), std::string::npos)
         << result.error;
+  }
+}
+
+// A plain file past the size cap is refused before it is read, as an
+// archive's member is.
+TEST(SourceFileTest, APlainFilePastTheCapIsRefused) {
+  TempDir source;
+  const std::filesystem::path path = source.Write("grande.xml", "0123456789");
+  EXPECT_EQ(ReadSourceFile(path, 10), "0123456789");
+  try {
+    ReadSourceFile(path, 9);
+    ADD_FAILURE() << "read past the cap";
+  } catch (const ImportError& error) {
+    EXPECT_NE(error.message.find("grande.xml: grande demais"),
+              std::string::npos)
+        << error.message;
   }
 }
 

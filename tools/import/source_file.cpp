@@ -72,9 +72,4 @@ std::string ReadSourceFile(const std::filesystem::path& path,
   return file.Read(max_size);
 }
 
-bool IsRegularSourceFile(const std::filesystem::path& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
-}
-
 }  // namespace orvalia

@@ -41,9 +41,6 @@ class SourceFile {
 std::string ReadSourceFile(const std::filesystem::path& path,
                            std::uintmax_t max_size = kMaxSourceFileSize);
 
-// True for a regular file (not following the check by opening anything).
-bool IsRegularSourceFile(const std::filesystem::path& path);
-
 }  // namespace orvalia
 
 #endif  // ORVALIA_TOOLS_IMPORT_SOURCE_FILE_H_

@@ -1,5 +1,7 @@
 #include "tools/import/translation_import.h"
 
+#include <cctype>
+
 #include "scripture/latin1.h"
 #include "scripture/testament.h"
 #include "tools/import/composed_check.h"
