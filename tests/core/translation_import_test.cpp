@@ -409,7 +409,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Malformed{"TruncatedOsis", "a.xml",
                   kOsisHead + "<verse osisID=\"Gen.1.1\">Um</verse>\n<verse",
-                  std::nullopt, "linha 5: XML malformado"},
+                  std::nullopt,
+                  "linha 5: XML malformado: uma marca que não se fecha com >"},
         Malformed{"OsisVerseNumberOutOfRange", "a.xml",
                   kOsisHead + "<verse osisID=\"Gen.1.99999\">Um</verse>",
                   std::nullopt,
@@ -419,7 +420,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"ZefaniaBadEntity", "z.xml",
                   "<XMLBIBLE>\n<BIBLEBOOK bnumber=\"1\"><CHAPTER cnumber=\"1\">"
                   "\n<VERS vnumber=\"1\">a &nada; b</VERS>",
-                  std::nullopt, "linha 3: XML malformado"},
+                  std::nullopt,
+                  "linha 3: XML malformado: uma entidade (&...;) desconhecida"},
         Malformed{"ZefaniaChapterWithoutNumber", "z.xml",
                   "<XMLBIBLE>\n<BIBLEBOOK bnumber=\"1\">\n<CHAPTER>",
                   std::nullopt, "linha 3: número de capítulo \"\" ausente"},

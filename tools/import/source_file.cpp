@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "tools/import/import_error.h"
+#include "tools/import/reason_in_words.h"
 
 namespace orvalia {
 
@@ -19,7 +19,7 @@ SourceFile::SourceFile(const std::filesystem::path& path,
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd_ < 0) {
     throw ImportError{path_ + ": não foi possível abrir o arquivo (" +
-                      std::strerror(errno) + ")"};
+                      ReasonInWords(errno) + ")"};
   }
   struct stat info;
   if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -57,7 +57,7 @@ std::string SourceFile::Read(std::uintmax_t limit) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       throw ImportError{path_ + ": não foi possível ler o arquivo (" +
-                        std::strerror(errno) + ")"};
+                        ReasonInWords(errno) + ")"};
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);

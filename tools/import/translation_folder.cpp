@@ -13,6 +13,7 @@
 #include "scripture/testament.h"
 #include "scripture/translation_description.h"
 #include "tools/import/import_error.h"
+#include "tools/import/reason_in_words.h"
 
 namespace orvalia {
 namespace {
@@ -167,33 +168,6 @@ bool HoldsOnlyAnImport(const std::filesystem::path& folder) {
   bool description = false;
   return OnlyImportFiles(folder, &description) &&
          (description || std::filesystem::is_empty(folder));
-}
-
-std::string ReasonInWords(int error_number) {
-  switch (error_number) {
-    case ENOSPC:
-      return "sem espaço no disco";
-    case EDQUOT:
-      return "cota de disco esgotada";
-    case EACCES:
-    case EPERM:
-      return "sem permissão";
-    case EROFS:
-      return "disco somente para leitura";
-    case ENOENT:
-      return "a pasta não existe";
-    case ENOTDIR:
-      return "um caminho que não é pasta";
-    case ENAMETOOLONG:
-      return "nome longo demais";
-    case EIO:
-      return "erro de leitura ou gravação no disco";
-    case ENOTEMPTY:
-    case EEXIST:
-      return "a pasta já existe";
-    default:
-      return std::strerror(error_number);
-  }
 }
 
 std::filesystem::path WorkFolderName(const std::filesystem::path& folder,

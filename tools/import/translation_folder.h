@@ -29,10 +29,6 @@ bool MayBeReplaced(const std::string& name);
 // replaces.
 bool HoldsOnlyAnImport(const std::filesystem::path& folder);
 
-// A reason for an error number in words, in Portuguese ("sem espaço no
-// disco").
-std::string ReasonInWords(int error_number);
-
 // Writes `files` as `folder`, replacing an earlier import there. Throws an
 // ImportError naming `folder` and the reason when `folder` is anything else
 // or cannot be written; then `folder` is as it was. SIGINT, SIGTERM and

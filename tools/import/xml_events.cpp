@@ -74,19 +74,43 @@ void OnText(void* user, const xmlChar* text, int length) {
   });
 }
 
+// What went wrong, in the words the program's users read; the parser's own
+// message is English.
+std::string XmlErrorInWords(int code) {
+  switch (code) {
+    case XML_ERR_TAG_NAME_MISMATCH:
+      return "uma marca de fim não corresponde à marca aberta";
+    case XML_ERR_TAG_NOT_FINISHED:
+    case XML_ERR_DOCUMENT_EMPTY:
+      return "o arquivo termina antes do fim do documento";
+    case XML_ERR_DOCUMENT_END:
+      return "há texto depois do fim do documento";
+    case XML_ERR_UNDECLARED_ENTITY:
+    case XML_WAR_UNDECLARED_ENTITY:
+      return "uma entidade (&...;) desconhecida";
+    case XML_ERR_INVALID_CHAR:
+    case XML_ERR_INVALID_ENCODING:
+      return "um caractere que o XML não admite";
+    case XML_ERR_GT_REQUIRED:
+      return "uma marca que não se fecha com >";
+    case XML_ERR_LT_IN_ATTRIBUTE:
+    case XML_ERR_ATTRIBUTE_NOT_STARTED:
+    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
+    case XML_ERR_ATTRIBUTE_REDEFINED:
+      return "uma marca mal escrita";
+    default:
+      return "erro " + std::to_string(code) + " da leitura do XML";
+  }
+}
+
 void OnError(void* user, xmlErrorPtr error) {
   if (error == nullptr || error->level == XML_ERR_WARNING) return;
   auto* context = static_cast<xmlParserCtxtPtr>(error->ctxt);
   if (context == nullptr) context = static_cast<xmlParserCtxtPtr>(user);
   if (context == nullptr || context->_private == nullptr) return;
   ParseState& state = *static_cast<ParseState*>(context->_private);
-  std::string message = error->message != nullptr ? error->message : "";
-  while (!message.empty() &&
-         (message.back() == '\n' || message.back() == ' ')) {
-    message.pop_back();
-  }
   state.Fail(ImportError{state.file + ": linha " + std::to_string(error->line) +
-                         ": XML malformado: " + message});
+                         ": XML malformado: " + XmlErrorInWords(error->code)});
 }
 
 // The character a UTF-8 text begins with; a malformed sequence gives 0,
