@@ -12,7 +12,9 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -759,7 +761,7 @@ TEST(TranslationFolderTest, NothingOfTheUsersIsLost) {
   EXPECT_FALSE(std::filesystem::exists(work("OUTRA", "velho", dead)));
   EXPECT_TRUE(std::filesystem::exists(work("MINHA", "novo", dead)));
   EXPECT_TRUE(std::filesystem::exists(work("VIVA", "novo", 1)));
-  EXPECT_FALSE(std::filesystem::exists(work("TST", "velho", ::getpid())));
+  EXPECT_FALSE(std::filesystem::exists(work("TST", "novo", ::getpid())));
 
   out.Write("arquivo", "um arquivo, não uma pasta");
   options.folder = out.path() / "arquivo" / "TST";
@@ -768,6 +770,38 @@ TEST(TranslationFolderTest, NothingOfTheUsersIsLost) {
   EXPECT_EQ(result.error.rfind(options.folder.string() + ": ", 0), 0u)
       << result.error;
   EXPECT_EQ(result.error.find(".novo-"), std::string::npos) << result.error;
+}
+
+// A program that reads the translation from its working folder while the
+// translation is imported again goes on reading the old one whole; the
+// replaced copy is removed by an import once that process has ended.
+TEST(TranslationFolderTest, AReaderInTheReplacedFolderStillReadsItWhole) {
+  TempDir source;
+  TempDir out;
+  TranslationImportOptions options;
+  options.input = source.Write("b.xml", Zefania(Canon()));
+  options.folder = out.path() / "TST";
+  ASSERT_TRUE(ImportTranslation(options).ok);
+  const std::string old_text = out.Read("TST/VELHO.DAT");
+  std::vector<FixtureBook> books = Canon();
+  books[0].chapters[0][1].text = "Nova";
+  options.input = source.Write("b.xml", Zefania(books));
+  {
+    const testing::ScopedWorkingDirectory reader(out.path() / "TST");
+    ASSERT_TRUE(ImportTranslation(options).ok);
+    std::ifstream in("VELHO.DAT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old_text)
+        << "the folder the reader is in is whole";
+  }
+  EXPECT_NE(out.Read("TST/VELHO.DAT"), old_text) << "the path leads to the new";
+  const std::filesystem::path kept =
+      WorkFolderName(options.folder, "velho", ::getpid());
+  EXPECT_TRUE(std::filesystem::exists(kept));
+  // Importing again keeps one old copy, not two.
+  ASSERT_TRUE(ImportTranslation(options).ok);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.path()),
+                          std::filesystem::directory_iterator()),
+            2);
 }
 
 // SIGTERM while the files are being written: the import finishes its step,

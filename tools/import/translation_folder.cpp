@@ -227,7 +227,14 @@ void WriteTranslationFolder(const std::filesystem::path& chosen,
                   RENAME_EXCHANGE) != 0) {
     Fail(chosen, "não foi possível substituir a tradução", errno);
   }
-  // `work` now holds the old translation, which the guard removes.
+  // `work` now holds the old translation. A program that reads it from its
+  // working folder goes on reading it whole, so it is kept, hidden, until
+  // an import after this process has ended removes it (see
+  // RemoveStaleWorkFolders); the one this process kept before goes now.
+  const std::filesystem::path kept =
+      WorkFolderName(folder, kOldKind, static_cast<long>(::getpid()));
+  std::filesystem::remove_all(kept, error);
+  if (::rename(work.c_str(), kept.c_str()) == 0) work_guard.Release();
 }
 
 }  // namespace orvalia

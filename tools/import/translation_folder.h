@@ -29,7 +29,9 @@ bool MayBeReplaced(const std::string& name);
 // replaces.
 bool HoldsOnlyAnImport(const std::filesystem::path& folder);
 
-// Writes `files` as `folder`, replacing an earlier import there. Throws an
+// Writes `files` as `folder`, replacing an earlier import there; the
+// replaced translation stays whole as ".NAME.velho-PID" for a program that
+// still reads it, until an import after this process removes it. Throws an
 // ImportError naming `folder` and the reason when `folder` is anything else
 // or cannot be written; then `folder` is as it was. SIGINT, SIGTERM and
 // SIGHUP wait while it writes and switches, and take effect once no hidden
