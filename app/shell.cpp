@@ -1,5 +1,6 @@
 #include "app/shell.h"
 
+#include "app/import_names_dialog.h"
 #include "app/menu_dialogs.h"
 #include "app/splash_dialog.h"
 #include "reader/reader_dialog.h"
@@ -44,12 +45,25 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
   if (!file) return;
   TranslationImportOptions options;
   options.input = *file;
-  std::string folder;
-  for (const char c : file->stem().string()) {
-    if (IsValidAbbreviation(std::string(1, c))) folder += c;
+  // The file is read and checked first: a Bible that would be refused is
+  // told at once, and the names asked for are the file's own.
+  const TranslationImportResult checked = CheckTranslationSource(options);
+  if (!checked.ok) {
+    platform::ShowMessageBox(&window,
+                             "A tradução não foi importada.\n"_latin1 +
+                                 Latin1FromUtf8(checked.error),
+                             "Importar tradução"_latin1);
+    return;
   }
-  options.folder = state.translations.places.user_root /
-                   (folder.empty() ? "biblia" : folder);
+  const std::optional<ImportNames> names = AskForImportNames(
+      &window, Latin1FromUtf8(file->string()),
+      {checked.description.name, checked.description.abbreviation});
+  if (!names) return;
+  options.name = Utf8FromLatin1(names->name);
+  options.abbreviation = names->abbreviation;
+  // One folder per abbreviation: importing a translation again under the
+  // same abbreviation replaces the earlier import.
+  options.folder = state.translations.places.user_root / names->abbreviation;
   const TranslationImportResult result = ImportTranslation(options);
   if (!result.ok) {
     platform::ShowMessageBox(
@@ -58,10 +72,21 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
         "Importar tradução"_latin1);
     return;
   }
+  // The folder the program reads was replaced: read the new one whole.
+  std::error_code error;
+  if (std::filesystem::equivalent(options.folder, state.translation.folder,
+                                  error)) {
+    if (TranslationLoad load = LoadTranslation(options.folder);
+        load.translation) {
+      UseTranslation(state, std::move(*load.translation));
+    }
+  }
   std::string report = "Tradução importada: "_latin1 + result.description.name +
                        " (" + result.description.abbreviation + ").";
   if (!result.skipped.empty()) {
-    report += "\nLivros fora do cânon, não importados:"_latin1;
+    report +=
+        "\nLivros fora do cânon e arquivos que não são livros, não "
+        "importados:"_latin1;
     for (const std::string& book : result.skipped) {
       report += " " + Latin1FromUtf8(book);
     }

@@ -51,6 +51,14 @@ std::vector<Translation> AvailableTranslations() {
   const TranslationPlaces places = DefaultTranslationPlaces(
       installed ? *installed / "traducoes" : std::filesystem::path());
   for (Translation& t : ListTranslations(places.roots)) {
+    // The data folder found first may be one of them by another path.
+    std::error_code error;
+    if (!translations.empty() &&
+        std::filesystem::weakly_canonical(t.folder, error) ==
+            std::filesystem::weakly_canonical(translations.front().folder,
+                                              error)) {
+      continue;
+    }
     translations.push_back(std::move(t));
   }
   return translations;

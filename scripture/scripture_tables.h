@@ -69,12 +69,14 @@ inline std::uint32_t PositionLimitFor(Testament t, std::uint32_t last_start,
                                      ? kOldPositionLimitDistance
                                      : kNewPositionLimitDistance;
   if (distance < last_chapter.size()) return last_start + distance;
-  if (last_chapter.size() < 4) return last_start;
-  // Every line ends in CR LF: the last line starts after the one before.
-  const std::size_t before_last_end =
-      last_chapter.rfind("\r\n", last_chapter.size() - 3);
+  // The last line starts after the line end before it; a folder may end
+  // its lines with CR LF or with LF alone.
+  std::string_view body = last_chapter;
+  if (!body.empty() && body.back() == '\n') body.remove_suffix(1);
+  if (!body.empty() && body.back() == '\r') body.remove_suffix(1);
+  const std::size_t before_last_end = body.rfind('\n');
   if (before_last_end == std::string_view::npos) return last_start;
-  return last_start + static_cast<std::uint32_t>(before_last_end + 2);
+  return last_start + static_cast<std::uint32_t>(before_last_end + 1);
 }
 
 }  // namespace orvalia

@@ -68,16 +68,26 @@ std::optional<TranslationDescription> ReadTranslation(
 std::vector<Translation> ListTranslations(
     std::span<const std::filesystem::path> roots) {
   std::vector<Translation> translations;
+  // Each folder once, however many paths lead to it (an installation under
+  // the user's own data folder lists the same translations twice).
+  std::vector<std::filesystem::path> seen;
   for (const std::filesystem::path& root : roots) {
     std::error_code error;
     std::vector<std::filesystem::path> folders;
     for (const auto& entry : std::filesystem::directory_iterator(root, error)) {
+      // Hidden folders are an import's work in progress, never a
+      // translation.
+      if (entry.path().filename().string().starts_with('.')) continue;
       if (entry.is_directory(error)) folders.push_back(entry.path());
     }
     std::sort(folders.begin(), folders.end());
     for (const auto& folder : folders) {
       if (translations.size() == kMaxListedTranslations) return translations;
+      const std::filesystem::path same =
+          std::filesystem::weakly_canonical(folder, error);
+      if (std::find(seen.begin(), seen.end(), same) != seen.end()) continue;
       if (auto description = ReadTranslation(folder)) {
+        seen.push_back(same);
         translations.push_back({folder, std::move(*description)});
       }
     }

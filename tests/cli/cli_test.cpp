@@ -469,6 +469,9 @@ TEST(CliTest, ReadsTheTranslationNamedByItsAbbreviation) {
   // Listed by folder name; abbreviations match whatever their case.
   WriteTranslation(data_home, "orvalia/traducoes/outra", "OUTRA-2", "alheio");
   WriteTranslation(data_home, "orvalia/traducoes/minha", "Tst", "inventado");
+  // An import killed midway: a hidden work folder, never a translation.
+  WriteTranslation(data_home, "orvalia/traducoes/.minha.novo-1", "VELHA",
+                   "meio");
   const std::string environment =
       "XDG_DATA_HOME=" + Quote(data_home.path().string());
   const std::string blivre_count =
@@ -509,6 +512,12 @@ TEST(CliTest, ReadsTheTranslationNamedByItsAbbreviation) {
        "orvalia: tradução 'XYZ' não encontrada (há: BLIVRE, Tst, OUTRA-2)\n"},
       {{"ler", "--traducao", "XYZ", "Rt 2"},
        elsewhere.path(),
+       2,
+       "",
+       "orvalia: tradução 'XYZ' não encontrada (há: Tst, OUTRA-2)\n"},
+      // Started in one of them: listed once.
+      {{"ler", "--traducao", "XYZ", "Rt 2"},
+       data_home.path() / "orvalia/traducoes/minha",
        2,
        "",
        "orvalia: tradução 'XYZ' não encontrada (há: Tst, OUTRA-2)\n"},

@@ -7,6 +7,7 @@
 
 #include "tests/support/temp_dir.h"
 #include "tools/import/scripture_import.h"
+#include "tools/import/testament_builder.h"
 
 namespace orvalia {
 namespace {
@@ -18,7 +19,7 @@ constexpr CanonicalBook kFixtureBooks[] = {
     {"omega", "\xD4mega", Testament::kNew, 0},
 };
 const std::string kOutputs[] = {"VELHO.DAT", "NOVO.DAT", "VELHO.IDX",
-                                "NOVO.IDX", "tables.cpp"};
+                                "NOVO.IDX"};
 
 class ImportTest : public ::testing::Test {
  protected:
@@ -30,7 +31,6 @@ class ImportTest : public ::testing::Test {
     source_.Write("books/omega.json", R"([["Am\u00e9m \u2018sim\u2019"]])");
     options_.source_dir = source_.path();
     options_.data_dir = out_.path();
-    options_.generated_source = out_.path() / "tables.cpp";
     options_.books = kFixtureBooks;
     options_.old_chapter_count = 2;
     options_.new_chapter_count = 1;
@@ -51,32 +51,35 @@ TEST_F(ImportTest, WritesChaptersCaptionsAndTablesInLatin1) {
   EXPECT_EQ(out_.Read("VELHO.IDX"), "Alfa 1\r\nAlfa 2\r\n");
   EXPECT_EQ(out_.Read("NOVO.DAT"), "\xD4mega 1\r\n1 Am\xE9m 'sim'\r\n");
   EXPECT_EQ(out_.Read("NOVO.IDX"), "\xD4mega 1\r\n");
-  const std::string tables = out_.Read("tables.cpp");
-  const std::size_t second = chapter0.size();
-  // Start offsets, then the sentinel a fixed distance past the last start.
-  EXPECT_NE(tables.find("0u, " + std::to_string(second) + "u, " +
-                        std::to_string(second + kOldSentinelGap) + "u,"),
-            std::string::npos)
-      << tables;
-  EXPECT_NE(tables.find("0u, " + std::to_string(kNewSentinelGap) + "u,"),
-            std::string::npos);
+}
+
+// The chapter tables the import lays out with the files: start offsets, the
+// sentinel a fixed distance past the last start, and the position limit.
+TEST_F(ImportTest, TablesGiveEachChapterStartAndTheLimitInsideTheLastOne) {
+  const std::vector<Book> books =
+      LoadJsonBooks(source_.path(), kFixtureBooks, {});
+  const TestamentOutput old_out = BuildTestament(books, Testament::kOld);
+  const std::uint32_t second =
+      std::string("Alfa 1\r\n1 No princ\xEDpio\r\n2 Disse \"luz\" e houve.\r\n")
+          .size();
+  EXPECT_EQ(old_out.table,
+            (std::vector<std::uint32_t>{0, second, second + kOldSentinelGap}));
   // Both last chapters are shorter than the limit's distance: it lies at
   // the start of their last line.
-  EXPECT_NE(tables.find("return t == Testament::kOld ? " +
-                        std::to_string(second + 8) + "u : 9u;"),
-            std::string::npos)
-      << tables;
+  EXPECT_EQ(old_out.position_limit, second + 8);
+  const TestamentOutput new_out = BuildTestament(books, Testament::kNew);
+  EXPECT_EQ(new_out.table, (std::vector<std::uint32_t>{0, kNewSentinelGap}));
+  EXPECT_EQ(new_out.position_limit, 9u);
 }
 
 TEST_F(ImportTest, ThePositionLimitKeepsItsDistanceInALongLastChapter) {
   std::string verse = "palavra";
   while (verse.size() < 2 * kNewPositionLimitDistance) verse += " palavra";
   source_.Write("books/omega.json", "[[\"" + verse + "\"]]");
-  const ImportResult result = ImportScripture(options_);
-  ASSERT_TRUE(result.ok) << result.error;
-  EXPECT_NE(out_.Read("tables.cpp")
-                .find(" : " + std::to_string(kNewPositionLimitDistance) + "u;"),
-            std::string::npos);
+  const std::vector<Book> books =
+      LoadJsonBooks(source_.path(), kFixtureBooks, {});
+  EXPECT_EQ(BuildTestament(books, Testament::kNew).position_limit,
+            kNewPositionLimitDistance);
 }
 
 struct BadInput {
@@ -115,7 +118,7 @@ TEST_P(ImportErrorTest, FailsWithAClearMessageAndTouchesNoOutput) {
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out_.path()),
                           std::filesystem::directory_iterator()),
-            5)
+            4)
       << "no temporary file is left behind";
 }
 
@@ -124,23 +127,23 @@ const std::string kLongChapter = "[[\"" + std::string(14200, 'a') + "\"]]";
 INSTANTIATE_TEST_SUITE_P(
     BadInputs, ImportErrorTest,
     ::testing::Values(
-        BadInput{"MissingFolder", "", "", "no such folder"},
-        BadInput{"MissingBookFile", "", "", "omega.json: cannot read"},
+        BadInput{"MissingFolder", "", "", "a pasta não existe"},
+        BadInput{"MissingBookFile", "", "", "omega.json: não foi possível ler"},
         BadInput{"MalformedJson", "books/alpha.json", "[[\"x\"",
-                 "malformed JSON"},
+                 "JSON malformado"},
         BadInput{"NotAnArrayOfChapters", "books/alpha.json", "{\"a\": 1}",
-                 "alpha.json: expected an array of chapters"},
+                 "alpha.json: esperava-se uma lista de capítulos"},
         BadInput{"VerseNotAString", "books/alpha.json", "[[\"x\", 7]]",
-                 "alpha.json: Alfa 1:2: verse is not a string"},
+                 "alpha.json: Alfa 1:2: o versículo não é um texto"},
         BadInput{"CharacterOutsideLatin1", "books/omega.json",
-                 "[[\"ok\"], [\"pre\\u00e7o \\u20ac\"]]",
-                 "\xC3\x94mega 2:1: character U+20AC has no Latin-1 form"},
-        BadInput{"ControlCharacter", "books/omega.json", "[[\"a\\u001ab\"]]",
-                 "character U+001A"},
+                 "[[\"ok\"], [\"pre\\u00e7o 10\\u20ac\"]]",
+                 "\xC3\x94mega 2:1: o caractere U+20AC da palavra "
+                 "\"10\xE2\x82\xAC\" não tem forma em Latin-1"},
         BadInput{"ChapterTooLong", "books/alpha.json", kLongChapter.c_str(),
-                 "does not fit the 14200-byte chapter buffer"},
+                 "não cabe na área de 14200 bytes de um capítulo"},
         BadInput{"WrongChapterCount", "", "",
-                 "2 Old and 1 New Testament chapters, expected 929 and 1"}),
+                 "2 capítulos no Velho e 1 no Novo Testamento, esperados "
+                 "929 e 1"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ImportTest, CaptionOverTheLimitIsRefused) {
@@ -151,7 +154,7 @@ TEST_F(ImportTest, CaptionOverTheLimitIsRefused) {
   options_.books = books;
   const ImportResult result = ImportScripture(options_);
   EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find("caption longer than 62"), std::string::npos)
+  EXPECT_NE(result.error.find("título com mais de 62"), std::string::npos)
       << result.error;
   EXPECT_FALSE(std::filesystem::exists(out_.path() / "VELHO.DAT"));
 }
@@ -192,27 +195,28 @@ TEST_F(CorrectionTest, AChangedSourceVerseFailsTheImport) {
   source_.Write("books/alpha.json",
                 R"([["Um"], ["Fim((variante: o final)) \u2013 fim"]])");
   ExpectFailure(
-      "alpha.json: Alfa 2:1: the verse is not the text its "
-      "correction expects");
+      "alpha.json: Alfa 2:1: o versículo não é o texto que a sua "
+      "correção espera");
 }
 
 TEST_F(CorrectionTest, ACorrectionThatFindsNoVerseFailsTheImport) {
   source_.Write("books/alpha.json", R"([["Um"]])");
   options_.old_chapter_count = 1;
-  ExpectFailure("correction of alpha 2:1: no such verse");
+  ExpectFailure("correção de alpha 2:1: o texto não tem esse versículo");
 }
 
 TEST_F(CorrectionTest, ANoteMarkerLeftInAnyVerseFailsTheImport) {
   options_.corrections = {};
-  ExpectFailure("alpha.json: Alfa 2:1: the verse holds the note marker \"((\"");
+  ExpectFailure(
+      "alpha.json: Alfa 2:1: o versículo contém a marca de nota \"((\"");
   for (std::string_view marker : GetNoteMarkers()) {
     const std::string verse = "antes" + std::string(marker) + "depois";
     source_.Write("books/omega.json", "[[\"" + verse + "\"]]");
     options_.corrections = kFixtureCorrections;
     const ImportResult result = ImportScripture(options_);
     EXPECT_FALSE(result.ok) << marker;
-    EXPECT_NE(result.error.find("\xC3\x94mega 1:1: the verse holds the note "
-                                "marker \"" +
+    EXPECT_NE(result.error.find("\xC3\x94mega 1:1: o versículo contém a marca "
+                                "de nota \"" +
                                 std::string(marker) + '"'),
               std::string::npos)
         << result.error;

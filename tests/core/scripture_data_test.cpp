@@ -142,8 +142,10 @@ TEST(CorrectedVersesTest, ReadAsTheTextItself) {
       {"deuteronomy", 32, 5, 0xbc8640f956b25c16u},
       {"hebrews", 4, 2, 0x9960044f0a2b47f1u},
       {"matthew", 3, 6, 0xaa5a70e888f16635u},
+      {"matthew", 3, 11, 0xef75f88d5c177305u},
       {"matthew", 8, 10, 0x0f3889cfddf4e2bdu},
       {"matthew", 14, 29, 0x5e5484c908c92e93u},
+      {"matthew", 17, 11, 0xeeb90cea976dcb96u},
   };
   TestamentFiles files;
   files.Open(kDataDir, testing::RealTranslation().tables);

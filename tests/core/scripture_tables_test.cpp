@@ -1,6 +1,6 @@
 // The tables and the composed texts' wording the program builds from the
-// data files at start-up, checked against what the import computed from the
-// Bible text, and the data folders it refuses.
+// data files at start-up, checked against what the import computes from the
+// Bible text itself, and the data folders it refuses.
 #include "scripture/scripture_tables.h"
 
 #include <gtest/gtest.h>
@@ -10,41 +10,49 @@
 #include "content/composed_texts.h"
 #include "selfhelp/composed_wording.h"
 #include "tests/support/temp_dir.h"
+#include "tools/import/composed_check.h"
+#include "tools/import/scripture_import.h"
 
 namespace orvalia {
-namespace generated {
-ChapterTable GetChapterTable(Testament t);
-std::uint32_t GetPositionLimit(Testament t);
-std::span<const char* const> GetComposedWording(int text);
-}  // namespace generated
-
 namespace {
 
 using testing::TempDir;
 
 const std::filesystem::path kDataDir = ORVALIA_DATA_DIR;
+const std::filesystem::path kScriptureSource = ORVALIA_SCRIPTURE_SOURCE;
 
-TEST(ScriptureTablesTest, BuiltFromTheDataAsTheImportComputedThem) {
+// The Bible text as the import reads it, apart from the data files.
+const std::vector<Book>& SourceBooks() {
+  static const std::vector<Book> books = LoadJsonBooks(
+      kScriptureSource, GetCanonicalBooks(), GetTextCorrections());
+  return books;
+}
+
+TEST(ScriptureTablesTest, BuiltFromTheDataAsTheImportComputesThem) {
   const ScriptureTablesResult result = BuildScriptureTables(kDataDir);
   ASSERT_TRUE(result.ok) << result.error;
   for (Testament t : {Testament::kOld, Testament::kNew}) {
-    const ChapterTable imported = generated::GetChapterTable(t);
+    const TestamentOutput imported = BuildTestament(SourceBooks(), t);
     const ChapterTable built = result.tables.Table(t);
-    EXPECT_TRUE(std::equal(built.begin(), built.end(), imported.begin(),
-                           imported.end()));
-    EXPECT_EQ(result.tables.PositionLimit(t), generated::GetPositionLimit(t));
+    EXPECT_TRUE(std::equal(built.begin(), built.end(), imported.table.begin(),
+                           imported.table.end()));
+    EXPECT_EQ(result.tables.PositionLimit(t), imported.position_limit);
   }
 }
 
-TEST(ScriptureTablesTest, ComposedWordingReadFromTheVersesAsTheImportDidIt) {
+TEST(ScriptureTablesTest, ComposedWordingReadFromTheVersesAsTheImportFindsIt) {
   const ScriptureTablesResult result = BuildScriptureTables(kDataDir);
   ASSERT_TRUE(result.ok) << result.error;
   const ComposedWording wording = ReadComposedWording(kDataDir, result.tables);
   for (int text = 0; text < kComposedTextCount; ++text) {
-    const auto imported = generated::GetComposedWording(text);
-    ASSERT_EQ(wording[text].size(), imported.size());
-    for (std::size_t i = 0; i < imported.size(); ++i) {
-      EXPECT_EQ(wording[text][i], imported[i]) << text << ":" << i;
+    const auto lines = GetComposedText(text);
+    ASSERT_EQ(wording[text].size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string expected =
+          lines[i].kind == ComposedLineKind::kPassage
+              ? FindPassageWording(lines[i], SourceBooks()).wording
+              : "";
+      EXPECT_EQ(wording[text][i], expected) << text << ":" << i;
     }
   }
 }
@@ -107,6 +115,36 @@ TEST_F(DataFolderTest, ChapterStartsAtItsCaptionLineAndLimitsFollowTheData) {
   EXPECT_EQ(result.tables.Table(Testament::kNew)[kNewChapterCount],
             result.tables.Table(Testament::kNew)[kNewChapterCount - 1] +
                 kNewSentinelGap);
+}
+
+// A folder whose lines end in LF alone is read as one with CR LF: the limit
+// still falls on the start of the last chapter's last line, not on the
+// chapter's start, where every hit in it would stop the scan.
+TEST_F(DataFolderTest, LimitIsTheLastLineStartWhateverTheLineEnd) {
+  for (const std::string line_end : {"\r\n", "\n"}) {
+    std::string text = OldText();
+    std::string captions = OldCaptions();
+    for (std::string* s : {&text, &captions}) {
+      std::string converted;
+      for (std::size_t i = 0; i < s->size(); ++i) {
+        if (s->compare(i, 2, "\r\n") == 0) {
+          converted += line_end;
+          ++i;
+        } else {
+          converted += (*s)[i];
+        }
+      }
+      *s = converted;
+    }
+    Write(text, captions);
+    const ScriptureTablesResult result = BuildScriptureTables(dir_.path());
+    ASSERT_TRUE(result.ok) << result.error;
+    const std::uint32_t last =
+        result.tables.Table(Testament::kOld)[kOldChapterCount - 1];
+    EXPECT_EQ(result.tables.PositionLimit(Testament::kOld),
+              last + ("Velho 929" + line_end).size())
+        << "line end of " << line_end.size() << " bytes";
+  }
 }
 
 struct BadFolder {

@@ -1,12 +1,15 @@
 // How the import gives the composed texts' passages their wording, on small
-// fixture books: verses joined in order, and a clear stop when the Bible text
-// lacks a quoted verse.
+// fixture books: verses joined in order, and the import's refusal, naming
+// the composed text and the passage, of a Bible that lacks a quoted verse or
+// makes a composed text too long for the chapter buffer.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tools/import/generated_source.h"
+#include "scripture/chapter_text.h"
+#include "tools/import/composed_check.h"
+#include "tools/import/import_error.h"
 
 namespace orvalia {
 namespace {
@@ -53,25 +56,62 @@ TEST(PassageWordingTest, AMissingBookGivesNoWordingAndAMissingVerseAnError) {
   EXPECT_NE(no_chapter.error.find("Tiago 2"), std::string::npos);
 }
 
-// The generated source fails to compile, naming the passage, rather than
-// quietly leave a passage without its wording.
-TEST(PassageWordingTest, GeneratedSourceStopsTheBuildOnAMissingVerse) {
-  const GeneratedTables tables{{0, 10}, {0, 10}, 5, 5};
-  const std::string partial = GenerateSource(tables, {});
-  EXPECT_EQ(partial.find("#error"), std::string::npos);
-  EXPECT_NE(partial.find("GetComposedWording"), std::string::npos);
-  // Section 1 quotes James 2:10; quotes, backslashes, question marks and
-  // Latin-1 letters are escaped so the literal keeps every byte.
-  const std::string james = GenerateSource(tables, {JamesWith(2, 26)});
-  EXPECT_EQ(james.find("#error"), std::string::npos);
-  EXPECT_NE(james.find("\"c2v10 \\042\\351\\042 \\134\\077\","),
-            std::string::npos)
-      << james;
+// The message of the check on `books`, or "" when it lets them through.
+std::string CheckMessage(const std::vector<Book>& books) {
+  try {
+    CheckComposedTexts(books);
+  } catch (const ImportError& error) {
+    return error.message;
+  }
+  return "";
+}
 
-  const std::string broken = GenerateSource(tables, {JamesWith(1, 1)});
-  const std::size_t error = broken.find("#error");
-  ASSERT_NE(error, std::string::npos);
-  EXPECT_NE(broken.find("TIAGO [", error), std::string::npos) << broken;
+// Section 1 quotes Tiago 2:10 and 2:19.
+TEST(ComposedCheckTest, RefusesAMissingOrEmptyQuotedVerseNamingThePassage) {
+  struct Case {
+    const char* name;
+    std::vector<Book> books;
+    const char* expected;  // "" when the check lets them through
+  };
+  Book emptied = JamesWith(2, 26);
+  emptied.chapters[1][9].clear();  // a verse the source does not have
+  const Case cases[] = {
+      {"NoBookAmongThem", {}, ""},
+      {"EveryVerseThere", {JamesWith(2, 26)}, ""},
+      {"ChapterMissing",
+       {JamesWith(1, 30)},
+       "a tradução não tem o capítulo Tiago 2"},
+      {"VerseMissing",
+       {JamesWith(2, 18)},
+       "a tradução não tem o versículo Tiago 2:"},
+      {"VerseEmpty", {emptied}, "a tradução não tem o versículo Tiago 2:10"},
+  };
+  for (const Case& c : cases) {
+    const std::string message = CheckMessage(c.books);
+    if (*c.expected == '\0') {
+      EXPECT_EQ(message, "") << c.name;
+      continue;
+    }
+    EXPECT_EQ(message.rfind("o texto composto ", 0), 0u)
+        << c.name << ": " << message;
+    EXPECT_NE(message.find(" cita "), std::string::npos) << message;
+    EXPECT_NE(message.find("TIAGO ["), std::string::npos) << message;
+    EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+  }
+}
+
+TEST(ComposedCheckTest, RefusesAComposedTextTooLongForTheChapterBuffer) {
+  Book james = JamesWith(2, 26);
+  EXPECT_EQ(CheckMessage({james}), "");
+  const std::size_t fits = ComposedTextSize(1, {james});
+  james.chapters[1][9] += std::string(kChapterTextBufferSize - fits, 'a');
+  EXPECT_EQ(ComposedTextSize(1, {james}), kChapterTextBufferSize);
+  EXPECT_EQ(CheckMessage({james}), "") << "a text that just fits";
+  james.chapters[1][9] += 'a';
+  const std::string message = CheckMessage({james});
+  EXPECT_NE(message.find("o texto composto 1 teria 14201 bytes"),
+            std::string::npos)
+      << message;
 }
 
 }  // namespace

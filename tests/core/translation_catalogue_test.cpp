@@ -41,6 +41,26 @@ TEST(TranslationCatalogueTest, ListsRootByRootAndLeavesOutWhatIsNoTranslation) {
   EXPECT_EQ(list[2].folder, user.path() / "b");
 }
 
+// An installation under the user's own data folder gives the same root by
+// two paths; an import killed midway leaves hidden work folders that hold a
+// whole translation. Each folder is listed once, and no hidden one.
+TEST(TranslationCatalogueTest, ListsEachFolderOnceAndNoHiddenFolder) {
+  TempDir user;
+  WriteFolder(user, "raiz/a", "nome=A\r\nabreviatura=A\r\ncredito=\r\n");
+  WriteFolder(user, "raiz/.a.novo-123",
+              "nome=A\r\nabreviatura=A\r\ncredito=\r\n");
+  WriteFolder(user, "raiz/.b.velho-456",
+              "nome=B\r\nabreviatura=B\r\ncredito=\r\n");
+  std::filesystem::create_directory_symlink(user.path() / "raiz",
+                                            user.path() / "atalho");
+  const std::vector<std::filesystem::path> roots = {
+      user.path() / "atalho", user.path() / "raiz",
+      user.path() / "raiz/../raiz"};
+  const std::vector<Translation> list = ListTranslations(roots);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].description.abbreviation, "A");
+}
+
 TEST(TranslationCatalogueTest, TheChoiceIsRememberedAndAnUnreadableOneIgnored) {
   TempDir config;
   const std::filesystem::path settings = config.path() / "orvalia/t.conf";

@@ -6,16 +6,26 @@
 #include "tools/import/translation_import.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "content/composed_texts.h"
 #include "scripture/canonical_books.h"
 #include "scripture/translation_description.h"
 #include "tests/support/temp_dir.h"
 #include "tools/import/book_codes.h"
+#include "tools/import/import_error.h"
+#include "tools/import/source_file.h"
+#include "tools/import/translation_folder.h"
 
 namespace orvalia {
 namespace {
@@ -43,9 +53,12 @@ int CanonChapters(int index) {
          book.first_chapter;
 }
 
-// Two verses a chapter: "Palavra <book> <chapter> <verse>", made up.
+// Two verses a chapter: "Palavra <book> <chapter> <verse>", made up; and
+// as many more as the composed texts quote there, for the import refuses a
+// Bible without them.
 std::vector<FixtureBook> Canon() {
   std::vector<FixtureBook> books;
+  const auto canon = GetCanonicalBooks();
   for (int b = 0; b < kCanonicalBookCount; ++b) {
     FixtureBook book{b, {}};
     for (int c = 1; c <= CanonChapters(b); ++c) {
@@ -53,6 +66,20 @@ std::vector<FixtureBook> Canon() {
           {{"Palavra " + std::to_string(b) + " " + std::to_string(c) + " 1"},
            {"Palavra \xE2\x80\x9C"
             "dois\xE2\x80\x9D \xE2\x80\x94 fim"}});
+    }
+    for (int text = 0; text < kComposedTextCount; ++text) {
+      for (const ComposedLine& line : GetComposedText(text)) {
+        if (line.kind != ComposedLineKind::kPassage ||
+            std::string_view(line.book) != canon[b].caption_name) {
+          continue;
+        }
+        auto& verses = book.chapters[line.chapter - 1];
+        for (const int v : line.QuotedVerses()) {
+          while (static_cast<int>(verses.size()) < v) {
+            verses.push_back({"Citado " + std::to_string(verses.size() + 1)});
+          }
+        }
+      }
     }
     books.push_back(std::move(book));
   }
@@ -138,7 +165,11 @@ std::vector<std::pair<std::string, std::string>> Usfm(
   std::vector<std::pair<std::string, std::string>> files;
   for (const FixtureBook& book : books) {
     const std::string code = UsfmBookCode(book.index);
-    std::string out = "\xEF\xBB\xBF\\id " + code +
+    // One book begins with a line holding only a byte-order mark.
+    const std::string start = book.index == kMalachi
+                                  ? "\xEF\xBB\xBF\n\xEF\xBB\xBF\\id "
+                                  : "\xEF\xBB\xBF\\id ";
+    std::string out = start + code +
                       " Teste\n\\h Livro\n"
                       "\\toc1 Livro\n\\mt1 Livro\n";
     for (std::size_t c = 0; c < book.chapters.size(); ++c) {
@@ -161,6 +192,10 @@ std::vector<std::pair<std::string, std::string>> Usfm(
   files.emplace_back("00FRT.usfm",
                      "\\id FRT\n\\mt Pref\xC3\xA1"
                      "cio\n");
+  // Not a book: a licence that begins with a title.
+  files.emplace_back("LICENSE.usfm",
+                     "\\mt Licen\xC3\xA7"
+                     "a\nLivre.\n");
   return files;
 }
 
@@ -171,29 +206,34 @@ struct Format {
   std::function<std::filesystem::path(const TempDir&,
                                       const std::vector<FixtureBook>&)>
       write;
-  const char* skipped;  // how it names the book outside the canon
+  // How it names the book outside the canon, and the files it skips.
+  std::vector<std::string> skipped;
 };
 
 const Format kFormats[] = {
-    {"Osis", SourceFormat::kOsis,
+    {"Osis",
+     SourceFormat::kOsis,
      [](const TempDir& dir, const std::vector<FixtureBook>& books) {
        return dir.Write("biblia.osis.xml", Osis(books));
      },
-     "Tob"},
-    {"Zefania", SourceFormat::kZefania,
+     {"Tob"}},
+    {"Zefania",
+     SourceFormat::kZefania,
      [](const TempDir& dir, const std::vector<FixtureBook>& books) {
        return dir.Write("biblia.xml", Zefania(books));
      },
-     "Tobias"},
-    {"Usfm", SourceFormat::kUsfm,
+     {"Tobias"}},
+    {"Usfm",
+     SourceFormat::kUsfm,
      [](const TempDir& dir, const std::vector<FixtureBook>& books) {
        for (const auto& [name, text] : Usfm(books)) {
          dir.Write("usfm/" + name, text);
        }
        return dir.path() / "usfm";
      },
-     "TOB"},
-    {"UsfmZip", SourceFormat::kUsfm,
+     {"00FRT.usfm", "TOB", "LICENSE.usfm"}},
+    {"UsfmZip",
+     SourceFormat::kUsfm,
      [](const TempDir& dir, const std::vector<FixtureBook>& books) {
        const std::filesystem::path path = dir.path() / "biblia.zip";
        int error = 0;
@@ -212,7 +252,7 @@ const Format kFormats[] = {
        zip_close(archive);  // reads the buffers, still alive here
        return path;
      },
-     "TOB"},
+     {"00FRT.usfm", "TOB", "LICENSE.usfm"}},
 };
 
 void PrintTo(const Format& f, std::ostream* os) { *os << f.name; }
@@ -237,7 +277,7 @@ TEST_P(TranslationImportTest, WritesTheCanonWithTheTextRulesAndItsHeader) {
   const TranslationImportResult result = Import(Canon());
   ASSERT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.format, GetParam().format) << "found from the content";
-  EXPECT_EQ(result.skipped, std::vector<std::string>{GetParam().skipped});
+  EXPECT_EQ(result.skipped, GetParam().skipped);
 
   const std::string old_text = Read("VELHO.DAT");
   // The note between "Deus" and "fez" is gone and the two words stay apart;
@@ -281,17 +321,18 @@ void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
 
 const Refusal kRefusals[] = {
     {"MissingBook", [](auto& books) { books.erase(books.begin() + kMalachi); },
-     "the book Malaquias is missing"},
+     "falta o livro Malaquias"},
     {"OtherChapterCount",
      [](auto& books) { books[kMalachi].chapters.pop_back(); },
-     "Malaquias has 3 chapters, the program needs 4"},
+     "Malaquias tem 3 capítulos, o programa pede 4"},
     {"NotLatin1",
      [](auto& books) {
        books[kMalachi].chapters[1][0].text = "pre\xE2\x82\xAC";
      },
-     "Malaquias 2:1: character U+20AC has no Latin-1 form"},
+     "Malaquias 2:1: o caractere U+20AC da palavra \"pre\xE2\x82\xAC\" "
+     "não tem forma em Latin-1"},
     {"EmptyChapter", [](auto& books) { books[kMalachi].chapters[1].clear(); },
-     "Malaquias 2: empty chapter"},
+     "Malaquias 2: capítulo vazio"},
 };
 
 class TranslationRefusalTest
@@ -370,28 +411,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Malformed{"TruncatedOsis", "a.xml",
                   kOsisHead + "<verse osisID=\"Gen.1.1\">Um</verse>\n<verse",
-                  std::nullopt, "line 5: malformed XML"},
+                  std::nullopt,
+                  "linha 5: XML malformado: uma marca que não se fecha com >"},
         Malformed{"OsisVerseNumberOutOfRange", "a.xml",
                   kOsisHead + "<verse osisID=\"Gen.1.99999\">Um</verse>",
-                  std::nullopt, "line 4: verse number out of range"},
+                  std::nullopt,
+                  "linha 4: número de versículo fora do intervalo"},
         Malformed{"NotOsis", "a.xml", "<?xml version=\"1.0\"?>\n<livro/>",
-                  SourceFormat::kOsis, "line 2: not an OSIS document"},
+                  SourceFormat::kOsis, "linha 2: não é um documento OSIS"},
         Malformed{"ZefaniaBadEntity", "z.xml",
                   "<XMLBIBLE>\n<BIBLEBOOK bnumber=\"1\"><CHAPTER cnumber=\"1\">"
                   "\n<VERS vnumber=\"1\">a &nada; b</VERS>",
-                  std::nullopt, "line 3: malformed XML"},
+                  std::nullopt,
+                  "linha 3: XML malformado: uma entidade (&...;) desconhecida"},
         Malformed{"ZefaniaChapterWithoutNumber", "z.xml",
                   "<XMLBIBLE>\n<BIBLEBOOK bnumber=\"1\">\n<CHAPTER>",
-                  std::nullopt, "line 3: chapter number \"\" is missing"},
+                  std::nullopt, "linha 3: número de capítulo \"\" ausente"},
         Malformed{"UsfmVerseNumber", "g.usfm",
                   "\\id GEN\n\\c 1\n\\p\n\\v x Um\n", std::nullopt,
-                  "line 4: verse number \"x\" is missing or out of range"},
+                  "linha 4: número de versículo \"x\" ausente ou fora do "
+                  "intervalo"},
         Malformed{"UsfmVerseBeforeChapter", "g.usfm", "\\id GEN\n\\v 1 Um\n",
-                  std::nullopt, "line 2: verse before the first \\c"},
+                  std::nullopt, "linha 2: versículo antes do primeiro \\c"},
         Malformed{"UsfmWithoutId", "g.usfm", "\\c 1\n\\v 1 Um\n",
-                  SourceFormat::kUsfm, "line 1: a USFM book file begins"},
+                  SourceFormat::kUsfm, "linha 1: um livro em USFM começa"},
         Malformed{"UnknownFormat", "x.txt", "texto qualquer", std::nullopt,
-                  "not an OSIS, USFM, Zefania or Bible JSON source"}),
+                  "não é uma Bíblia em OSIS, USFM, Zefania ou JSON"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TranslationFolderTest, RefusesToReplaceAFolderThatIsNotATranslation) {
@@ -403,7 +448,10 @@ TEST(TranslationFolderTest, RefusesToReplaceAFolderThatIsNotATranslation) {
   options.folder = out.path() / "pessoal";
   const TranslationImportResult result = ImportTranslation(options);
   EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find("not a translation folder"), std::string::npos);
+  EXPECT_NE(result.error.find(options.folder.string() +
+                              ": a pasta guarda outros arquivos"),
+            std::string::npos)
+      << result.error;
   EXPECT_EQ(out.Read("pessoal/carta.txt"), "minha");
 }
 
@@ -431,8 +479,369 @@ TEST(TranslationFolderTest, ReplacesAnEarlierImportAndTakesGivenNames) {
             "blico\r\n");
   EXPECT_EQ(out.Read("TST/VELHO.DAT").substr(0, 9), "G\xEAnesis 1");
   options.abbreviation = "duas palavras";
-  EXPECT_NE(ImportTranslation(options).error.find("abbreviation"),
+  EXPECT_NE(ImportTranslation(options).error.find("abreviatura"),
             std::string::npos);
+}
+
+// The verse line "N text" of chapter `caption` in a data file, or "".
+std::string VerseLine(const std::string& data, const std::string& caption,
+                      int verse) {
+  const std::size_t chapter = data.find(caption + "\r\n");
+  if (chapter == std::string::npos) return "";
+  const std::string start = "\r\n" + std::to_string(verse) + ' ';
+  const std::size_t begin = data.find(start, chapter);
+  if (begin == std::string::npos) return "";
+  return data.substr(begin + 2, data.find("\r\n", begin + 2) - begin - 2);
+}
+
+// What files downloaded from the usual sources carry inside words: a DEL, a
+// byte-order mark, a zero-width space, an ellipsis, a thin space, a minus
+// sign, a modifier apostrophe; in USFM a line holding only a byte-order mark
+// too. The verse reads plainly in every format.
+TEST_P(TranslationImportTest, InvisibleAndTypographicCharactersReadPlainly) {
+  std::vector<FixtureBook> books = Canon();
+  books[kMalachi].chapters[1][0].text =
+      "Pala\x7Fvra \xEF\xBB\xBFzero\xE2\x80\x8Blargura\n\xEF\xBB\xBF\n"
+      "fim\xE2\x80\xA6 fino\xE2\x80\x89menos \xE2\x88\x92 d\xCA\xBC\xC3\xA1gua";
+  const TranslationImportResult result = Import(books);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(VerseLine(Read("VELHO.DAT"), "Malaquias 2", 1),
+            "1 Palavra zerolargura fim... fino menos - d'\xE1gua");
+}
+
+// A Bible whose writer closes an element it never opened inside a verse,
+// leaves a USFM marker in the XML text, lets an element run on to the end of
+// the verse, or ends a word element inside a word ("<w>give</w>n"): every
+// verse stays whole, and the word too.
+TEST(XmlRecoveryTest, AVerseEndsOnlyWhereTheFileEndsIt) {
+  struct Case {
+    const char* name;
+    std::function<std::string(std::vector<FixtureBook>&)> write;
+  };
+  const Case cases[] = {
+      {"Osis",
+       [](auto& books) {
+         books[kMalachi].chapters[1][0].text =
+             "meu nome \\nd <w>SENHOR</w></divineName> e mais\\nd* "
+             "pala</w>vras<w>";
+         books[kMalachi].chapters[1][1].text =
+             "<list><item>lista um</item> ainda";
+         return Osis(books);
+       }},
+      {"Zefania",
+       [](auto& books) {
+         books[kMalachi].chapters[1][0].text =
+             "meu nome \\nd <gr>SENHOR</gr></STYLE> e mais\\nd* "
+             "<gr>pala</gr>vras";
+         books[kMalachi].chapters[1][1].text = "<STYLE><gr>lista um</gr> ainda";
+         return Zefania(books);
+       }},
+  };
+  for (const Case& c : cases) {
+    std::vector<FixtureBook> books = Canon();
+    TempDir source;
+    TempDir out;
+    TranslationImportOptions options;
+    options.input = source.Write("b.xml", c.write(books));
+    options.folder = out.path() / "TST";
+    const TranslationImportResult result = ImportTranslation(options);
+    ASSERT_TRUE(result.ok) << c.name << ": " << result.error;
+    const std::string old_text = out.Read("TST/VELHO.DAT");
+    EXPECT_EQ(VerseLine(old_text, "Malaquias 2", 1),
+              "1 meu nome SENHOR e mais palavras")
+        << c.name;
+    EXPECT_EQ(VerseLine(old_text, "Malaquias 2", 2), "2 lista um ainda")
+        << c.name;
+    EXPECT_EQ(VerseLine(old_text, "Malaquias 3", 1), "1 Palavra 38 3 1")
+        << c.name << ": the verse after reads as before";
+  }
+}
+
+// A psalm's title is scripture where the file says so: OSIS marks it
+// canonical (before its verse or inside it), USFM gives it as \d. A
+// heading that is not canonical stays out.
+TEST(CanonicalTitleTest, BeginsThePsalmsFirstVerse) {
+  constexpr int kPsalms = 18;
+  struct Case {
+    const char* name;
+    std::function<std::filesystem::path(const TempDir&)> write;
+  };
+  const Case cases[] = {
+      {"OsisBeforeTheVerse",
+       [](const TempDir& dir) {
+         std::string osis = Osis(Canon());
+         const std::string verse = "<verse osisID=\"Ps.3.1\">";
+         osis.replace(osis.find(verse), verse.size(),
+                      "<title canonical=\"true\" type=\"psalm\">Salmo de "
+                      "<w>Teste</w>.</title>" +
+                          verse);
+         return dir.Write("b.xml", osis);
+       }},
+      {"OsisInsideTheVerse",
+       [](const TempDir& dir) {
+         std::string osis = Osis(Canon());
+         const std::string verse = "<verse osisID=\"Ps.3.1\">";
+         osis.replace(osis.find(verse), verse.size(),
+                      verse +
+                          "<div type=\"x-milestone\" subType=\"x-preverse\" "
+                          "sID=\"p1\"/><title canonical=\"true\">Salmo de "
+                          "Teste.</title><div type=\"x-milestone\" "
+                          "subType=\"x-preverse\" eID=\"p1\"/>");
+         return dir.Write("b.xml", osis);
+       }},
+      {"UsfmD",
+       [](const TempDir& dir) {
+         for (auto [name, text] : Usfm(Canon())) {
+           if (name.find("PSA") != std::string::npos) {
+             const std::string chapter = "\\c 3\n";
+             text.insert(text.find(chapter) + chapter.size(),
+                         "\\d Salmo de \\w Teste\\w*.\n");
+           }
+           dir.Write("usfm/" + name, text);
+         }
+         return dir.path() / "usfm";
+       }},
+  };
+  for (const Case& c : cases) {
+    TempDir source;
+    TempDir out;
+    TranslationImportOptions options;
+    options.input = c.write(source);
+    options.folder = out.path() / "TST";
+    const TranslationImportResult result = ImportTranslation(options);
+    ASSERT_TRUE(result.ok) << c.name << ": " << result.error;
+    const std::string old_text = out.Read("TST/VELHO.DAT");
+    EXPECT_EQ(VerseLine(old_text, "Salmos 3", 1),
+              "1 Salmo de Teste. Palavra " + std::to_string(kPsalms) + " 3 1")
+        << c.name;
+    EXPECT_EQ(VerseLine(old_text, "Salmos 3", 2), "2 Palavra \"dois\" - fim")
+        << c.name;
+    EXPECT_EQ(old_text.find("Cabe\xE7"
+                            "alho"),
+              std::string::npos)
+        << c.name;
+  }
+}
+
+// A Zefania or OSIS Bible still in the zip it was downloaded in.
+TEST(ZippedXmlTest, IsReadAsItsOneXmlMemberSays) {
+  for (const auto& [name, xml, format] :
+       {std::tuple{"Zefania", Zefania(Canon()), SourceFormat::kZefania},
+        std::tuple{"Osis", Osis(Canon()), SourceFormat::kOsis}}) {
+    TempDir source;
+    TempDir out;
+    const std::filesystem::path path = source.path() / "biblia.zip";
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, &error);
+    zip_file_add(archive, "biblia/biblia.xml",
+                 zip_source_buffer(archive, xml.data(), xml.size(), 0), 0);
+    const std::string readme = "Leia-me";
+    zip_file_add(archive, "biblia/LEIAME.txt",
+                 zip_source_buffer(archive, readme.data(), readme.size(), 0),
+                 0);
+    zip_close(archive);
+    TranslationImportOptions options;
+    options.input = path;
+    options.folder = out.path() / "TST";
+    const TranslationImportResult result = ImportTranslation(options);
+    ASSERT_TRUE(result.ok) << name << ": " << result.error;
+    EXPECT_EQ(result.format, format) << name;
+    EXPECT_EQ(out.Read("TST/NOVO.DAT").substr(0, 10), "Mateus 1\r\n") << name;
+  }
+}
+
+// A FIFO or a device named as the Bible, or standing among a folder's
+// books, is refused at once: the import never waits on it.
+TEST(SourceFileTest, OnlyRegularFilesAreRead) {
+  TempDir source;
+  TempDir out;
+  ASSERT_EQ(::mkfifo((source.path() / "fila.xml").c_str(), 0600), 0);
+  for (const auto& [name, file] : Usfm(Canon())) {
+    source.Write("usfm/" + name, file);
+  }
+  std::filesystem::remove(source.path() / "usfm/11EXO.usfm");
+  ASSERT_EQ(::mkfifo((source.path() / "usfm/11EXO.usfm").c_str(), 0600), 0);
+  struct Case {
+    std::filesystem::path input;
+    std::optional<SourceFormat> format;
+  };
+  const Case cases[] = {
+      {source.path() / "fila.xml", std::nullopt},
+      {source.path() / "fila.xml", SourceFormat::kOsis},
+      {"/dev/zero", SourceFormat::kZefania},
+      {source.path() / "usfm", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    TranslationImportOptions options;
+    options.input = c.input;
+    options.format = c.format;
+    options.folder = out.path() / "TST";
+    const TranslationImportResult result = ImportTranslation(options);
+    EXPECT_FALSE(result.ok) << c.input;
+    EXPECT_NE(result.error.find("não é um arquivo comum"), std::string::npos)
+        << result.error;
+  }
+}
+
+// A plain file past the size cap is refused before it is read, as an
+// archive's member is.
+TEST(SourceFileTest, APlainFilePastTheCapIsRefused) {
+  TempDir source;
+  const std::filesystem::path path = source.Write("grande.xml", "0123456789");
+  EXPECT_EQ(ReadSourceFile(path, 10), "0123456789");
+  try {
+    ReadSourceFile(path, 9);
+    ADD_FAILURE() << "read past the cap";
+  } catch (const ImportError& error) {
+    EXPECT_NE(error.message.find("grande.xml: grande demais"),
+              std::string::npos)
+        << error.message;
+  }
+}
+
+// Zefania files whose <title> is an identifier ("Biblia_1753") and whose
+// root names the Bible as people know it.
+TEST(ZefaniaNameTest, TheBetterOfTitleAndBiblenameIsShown) {
+  std::string xml = Zefania(Canon());
+  xml.replace(xml.find("biblename=\"Teste\""), 17,
+              "biblename=\"Teste (1753/1995)\"");
+  const std::string title =
+      "<title>B\xC3\xAD"
+      "blia de Teste</title>";
+  xml.replace(xml.find(title), title.size(),
+              "<title>Biblia_Teste_1753</title>");
+  TempDir source;
+  TempDir out;
+  TranslationImportOptions options;
+  options.input = source.Write("b.xml", xml);
+  options.folder = out.path() / "TST";
+  const TranslationImportResult result = ImportTranslation(options);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.description.name, "Teste (1753/1995)");
+}
+
+// The folder the user chose: replaced only when it holds an earlier import
+// and nothing else; hidden work folders of imports that died are removed,
+// those of a running import and those holding anything else are not; an
+// error names the chosen folder and the reason in words.
+TEST(TranslationFolderTest, NothingOfTheUsersIsLost) {
+  TempDir source;
+  TempDir out;
+  TranslationImportOptions options;
+  options.input = source.Write("b.xml", Zefania(Canon()));
+  options.folder = out.path() / "TST";
+
+  out.Write("TST/TRADUCAO.TXT", "anterior");
+  out.Write("TST/carta.txt", "minha");
+  TranslationImportResult result = ImportTranslation(options);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("a pasta guarda outros arquivos"),
+            std::string::npos)
+      << result.error;
+  EXPECT_EQ(out.Read("TST/carta.txt"), "minha");
+  EXPECT_EQ(out.Read("TST/TRADUCAO.TXT"), "anterior");
+  std::filesystem::remove(out.path() / "TST/carta.txt");
+
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);  // a process id no import has any more
+  const long dead = child;
+  const auto work = [&](const char* name, const char* kind, long pid) {
+    return WorkFolderName(out.path() / name, kind, pid);
+  };
+  out.Write(work("TST", "novo", dead).string() + "/VELHO.DAT", "meio");
+  out.Write(work("OUTRA", "velho", dead).string() + "/TRADUCAO.TXT", "velha");
+  out.Write(work("MINHA", "novo", dead).string() + "/carta.txt", "minha");
+  out.Write(work("VIVA", "novo", 1).string() + "/VELHO.DAT", "em curso");
+
+  result = ImportTranslation(options);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(out.Read("TST/VELHO.DAT").substr(0, 9), "G\xEAnesis 1");
+  EXPECT_FALSE(std::filesystem::exists(work("TST", "novo", dead)));
+  EXPECT_FALSE(std::filesystem::exists(work("OUTRA", "velho", dead)));
+  EXPECT_TRUE(std::filesystem::exists(work("MINHA", "novo", dead)));
+  EXPECT_TRUE(std::filesystem::exists(work("VIVA", "novo", 1)));
+  EXPECT_FALSE(std::filesystem::exists(work("TST", "novo", ::getpid())));
+
+  out.Write("arquivo", "um arquivo, não uma pasta");
+  options.folder = out.path() / "arquivo" / "TST";
+  result = ImportTranslation(options);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error.rfind(options.folder.string() + ": ", 0), 0u)
+      << result.error;
+  EXPECT_EQ(result.error.find(".novo-"), std::string::npos) << result.error;
+}
+
+// A program that reads the translation from its working folder while the
+// translation is imported again goes on reading the old one whole; the
+// replaced copy is removed by an import once that process has ended.
+TEST(TranslationFolderTest, AReaderInTheReplacedFolderStillReadsItWhole) {
+  TempDir source;
+  TempDir out;
+  TranslationImportOptions options;
+  options.input = source.Write("b.xml", Zefania(Canon()));
+  options.folder = out.path() / "TST";
+  ASSERT_TRUE(ImportTranslation(options).ok);
+  const std::string old_text = out.Read("TST/VELHO.DAT");
+  std::vector<FixtureBook> books = Canon();
+  books[0].chapters[0][1].text = "Nova";
+  options.input = source.Write("b.xml", Zefania(books));
+  {
+    const testing::ScopedWorkingDirectory reader(out.path() / "TST");
+    ASSERT_TRUE(ImportTranslation(options).ok);
+    std::ifstream in("VELHO.DAT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old_text)
+        << "the folder the reader is in is whole";
+  }
+  EXPECT_NE(out.Read("TST/VELHO.DAT"), old_text) << "the path leads to the new";
+  const std::filesystem::path kept =
+      WorkFolderName(options.folder, "velho", ::getpid());
+  EXPECT_TRUE(std::filesystem::exists(kept));
+  // Importing again keeps one old copy, not two.
+  ASSERT_TRUE(ImportTranslation(options).ok);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.path()),
+                          std::filesystem::directory_iterator()),
+            2);
+}
+
+// SIGTERM while the files are being written: the import finishes its step,
+// and the signal ends it only once no hidden folder is left; the folder is
+// then whole (or absent), never half written.
+TEST(TranslationFolderTest, ASignalWhileWritingLeavesNoHiddenFolder) {
+  TempDir out;
+  const std::filesystem::path folder = out.path() / "TST";
+  constexpr std::size_t kLarge = 64u << 20;  // a while to write
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const std::string large(kLarge, 'x');
+    try {
+      WriteTranslationFolder(folder, {{"VELHO.DAT", large},
+                                      {"NOVO.DAT", large},
+                                      {"TRADUCAO.TXT", "nome=X"}});
+    } catch (...) {
+      ::_exit(2);
+    }
+    ::_exit(0);
+  }
+  const std::filesystem::path work = WorkFolderName(folder, "novo", child);
+  for (int i = 0; i < 100000 && !std::filesystem::exists(work) &&
+                  !std::filesystem::exists(folder);
+       ++i) {
+    ::usleep(50);
+  }
+  ::kill(child, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (WIFSIGNALED(status)) {
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  }
+  if (WIFEXITED(status)) {
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+  EXPECT_FALSE(std::filesystem::exists(work));
+  if (std::filesystem::exists(folder)) {
+    EXPECT_EQ(std::filesystem::file_size(folder / "NOVO.DAT"), kLarge);
+  }
 }
 
 }  // namespace

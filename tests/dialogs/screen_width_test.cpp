@@ -22,6 +22,7 @@
 #include "resources/ajuda_template.h"
 #include "resources/biblia_template.h"
 #include "resources/busca_template.h"
+#include "resources/importar_template.h"
 #include "resources/pictures.h"
 #include "resources/profecias_template.h"
 #include "resources/shell_resources.h"
@@ -77,6 +78,13 @@ std::vector<TemplateCase> Templates() {
         {busca::kModeExplanation,
          "Efetua busca independente de acentos ou corpo (mais lento)"_latin1}}},
       {"AJUDA", &ajuda::kTemplate, ajuda},
+      {"IMPORTAR",
+       &importar::kTemplate,
+       {{importar::kFileLine,
+         "Arquivo: /home/usuario/Downloads/biblia-almeida.xml"},
+        {importar::kRefusalLine, "Dê um nome à tradução."_latin1},
+        {importar::kRefusalLine,
+         "A abreviatura leva só letras, algarismos, - ou _."_latin1}}},
       {"PROFECIAS", &profecias::kTemplate, profecias},
       {"1024", &resources::kSplashWide, credit},
       {"640", &resources::kSplashNarrow, credit},

@@ -1,12 +1,16 @@
 // The "&Tradução" pop-up: it lists the translation folders with the one read
 // checked, choosing one switches every text and is remembered, and
-// "Importar tradução..." imports the chosen file and reports the outcome.
+// "Importar tradução..." checks the chosen file, asks for the name and the
+// abbreviation (filled in from the file), imports it and reports the
+// outcome.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -15,6 +19,8 @@
 #include "app/shell.h"
 #include "app/splash_dialog.h"
 #include "content/composed_texts.h"
+#include "platform/qt_dialog.h"
+#include "resources/importar_template.h"
 #include "scripture/canonical_books.h"
 #include "scripture/chapter_list.h"
 #include "scripture/chapter_text.h"
@@ -23,12 +29,14 @@
 #include "tests/support/message_box_answerer.h"
 #include "tests/support/real_translation.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/when_modal_shows.h"
 
 namespace orvalia {
 namespace {
 
 using testing::MessageBoxAnswerer;
 using testing::TempDir;
+using testing::WhenModalShows;
 
 const std::filesystem::path kDataDir = ORVALIA_DATA_DIR;
 
@@ -62,8 +70,24 @@ std::string FixtureZefania() {
         books[b].first_chapter;
     out += "<BIBLEBOOK bnumber=\"" + std::to_string(b + 1) + "\">";
     for (int c = 1; c <= chapters; ++c) {
-      out += "<CHAPTER cnumber=\"" + std::to_string(c) +
-             "\"><VERS vnumber=\"1\">Texto importado.</VERS></CHAPTER>";
+      // One verse, and as many as the composed texts quote there: the
+      // import refuses a Bible without them.
+      int verses = 1;
+      for (int text = 0; text < kComposedTextCount; ++text) {
+        for (const ComposedLine& line : GetComposedText(text)) {
+          if (line.kind != ComposedLineKind::kPassage || line.chapter != c ||
+              std::string_view(line.book) != books[b].caption_name) {
+            continue;
+          }
+          for (const int v : line.QuotedVerses()) verses = std::max(verses, v);
+        }
+      }
+      out += "<CHAPTER cnumber=\"" + std::to_string(c) + "\">";
+      for (int v = 1; v <= verses; ++v) {
+        out += "<VERS vnumber=\"" + std::to_string(v) +
+               "\">Texto importado.</VERS>";
+      }
+      out += "</CHAPTER>";
     }
     out += "</BIBLEBOOK>\n";
   }
@@ -259,22 +283,80 @@ TEST_F(TranslationMenuTest, ImportReportsTheOutcomeAndListsTheNewOne) {
   const std::string& refusal = answerer.boxes()[0].text;
   EXPECT_TRUE(refusal.starts_with("A tradu\xE7\xE3o n\xE3o foi importada.\n"))
       << refusal;
-  EXPECT_NE(refusal.find("ruim.xml: line 1: malformed XML"), std::string::npos)
+  EXPECT_NE(refusal.find("ruim.xml: linha 1: XML malformado"),
+            std::string::npos)
       << refusal;
 
+  // The box asks for the name and the abbreviation, the file's own in it;
+  // an abbreviation that cannot be used keeps it open with the reason.
+  std::string asked_name;
+  std::string asked_abbreviation;
+  std::string reason;
+  WhenModalShows([&](QWidget* modal) {
+    auto* box = dynamic_cast<platform::QtDialog*>(modal);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QString::fromUtf8("Importar tradução"));
+    asked_name = box->GetText(importar::kNameField, 100);
+    asked_abbreviation = box->GetText(importar::kAbbreviationField, 100);
+    auto* abbreviation =
+        qobject_cast<QLineEdit*>(box->Control(importar::kAbbreviationField));
+    abbreviation->setText("duas palavras");
+    QTest::keyClick(abbreviation, Qt::Key_Return);
+    EXPECT_FALSE(box->Ended());
+    reason = box->GetText(importar::kRefusalLine, 200);
+    abbreviation->setText("NOVA");
+    qobject_cast<QLineEdit*>(box->Control(importar::kNameField))
+        ->setText("Minha nova");
+    QTest::keyClick(abbreviation, Qt::Key_Return);
+  });
   platform::SetFileChooserAnswer(source.Write("nova.xml", FixtureZefania()));
   TranslationItems(window).back()->trigger();
+  EXPECT_EQ(asked_name, "Importada");
+  EXPECT_EQ(asked_abbreviation, "IMP");
+  EXPECT_EQ(reason, "A abreviatura leva s\xF3 letras, algarismos, - ou _.");
   ASSERT_EQ(answerer.boxes().size(), 2u);
   EXPECT_EQ(answerer.boxes()[1].text,
-            "Tradu\xE7\xE3o importada: Importada (IMP).");
+            "Tradu\xE7\xE3o importada: Minha nova (NOVA).");
   const QList<QAction*> items = TranslationItems(window);
   ASSERT_EQ(items.size(), 6);
-  EXPECT_EQ(items[3]->text(), "Importada (IMP)");
-  EXPECT_TRUE(std::filesystem::exists(root_.path() / "nova/TRADUCAO.TXT"));
+  EXPECT_EQ(items[3]->text(), "Minha nova (NOVA)");
+  EXPECT_TRUE(std::filesystem::exists(root_.path() / "NOVA/TRADUCAO.TXT"));
+
+  // Cancelled at the names: nothing is imported.
+  WhenModalShows(
+      [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+  platform::SetFileChooserAnswer(source.Write("outra.xml", FixtureZefania()));
+  TranslationItems(window).back()->trigger();
+  EXPECT_EQ(answerer.boxes().size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists(root_.path() / "IMP"));
+
+  // Imported again while the program reads it: the program goes on reading
+  // a whole translation, the new one, never the folder it replaced.
+  TranslationItems(window)[3]->trigger();
+  ASSERT_TRUE(std::filesystem::equivalent(state_.translation.folder,
+                                          root_.path() / "NOVA"));
+  ASSERT_EQ(state_.translation.description.name, "Minha nova");
+  // A results file an earlier version left beside its files.
+  std::ofstream(root_.path() / "NOVA/busca.dat", std::ios::binary) << "1";
+  WhenModalShows([](QWidget* modal) {
+    auto* box = dynamic_cast<platform::QtDialog*>(modal);
+    auto* abbreviation =
+        qobject_cast<QLineEdit*>(box->Control(importar::kAbbreviationField));
+    abbreviation->setText("NOVA");
+    QTest::keyClick(abbreviation, Qt::Key_Return);
+  });
+  platform::SetFileChooserAnswer(source.Write("de-novo.xml", FixtureZefania()));
+  TranslationItems(window).back()->trigger();
+  ASSERT_EQ(answerer.boxes().size(), 3u);
+  EXPECT_EQ(answerer.boxes()[2].text,
+            "Tradu\xE7\xE3o importada: Importada (NOVA).");
+  EXPECT_EQ(state_.translation.description.name, "Importada")
+      << "the new translation is read";
+  EXPECT_EQ(LastChapter(), "Apocalipse 22\r\n1 Texto importado.\r\n");
 
   platform::SetFileChooserAnswer(std::nullopt);  // the user cancels
   TranslationItems(window).back()->trigger();
-  EXPECT_EQ(answerer.boxes().size(), 2u);
+  EXPECT_EQ(answerer.boxes().size(), 3u);
   window.Close();
 }
 

@@ -1,8 +1,10 @@
 // orvalia-import [--formato osis|usfm|zefania|blivre] [--nome NOME]
 //                [--abreviatura ABREV] [--credito CREDITO] ENTRADA PASTA
 //   writes the translation folder PASTA from the Bible ENTRADA.
-// orvalia-import SOURCE_DIR DATA_DIR GENERATED_SOURCE
-//   the build's import of the Bible JSON source with its generated tables.
+// orvalia-import --dados-do-programa FONTE PASTA
+//   the build's import of the Bible JSON source into the program's data
+//   files.
+// Messages are in Portuguese, as the program shows them to its users.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -15,21 +17,31 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: orvalia-import [--formato osis|usfm|zefania|blivre] [--nome NOME]\n"
-    "                      [--abreviatura ABREV] [--credito CREDITO] "
+    "uso: orvalia-import [--formato osis|usfm|zefania|blivre] [--nome NOME]\n"
+    "                    [--abreviatura ABREV] [--credito CREDITO] "
     "ENTRADA PASTA\n"
-    "       orvalia-import SOURCE_DIR DATA_DIR GENERATED_SOURCE\n";
+    "     orvalia-import --dados-do-programa FONTE PASTA\n"
+    "\n"
+    "Importa a Bíblia ENTRADA (OSIS, USFM, Zefania ou o JSON da Bíblia "
+    "Livre;\n"
+    "um arquivo, uma pasta ou um arquivo zip) para a pasta de tradução "
+    "PASTA.\n"
+    "O formato, o nome, a abreviatura e o crédito vêm do próprio arquivo "
+    "quando\n"
+    "não são dados. Uma PASTA existente só é substituída quando guarda uma\n"
+    "tradução importada e nada mais.\n";
+
+constexpr const char* kProgramDataOption = "--dados-do-programa";
 
 int Usage() {
   std::fputs(kUsage, stderr);
   return 2;
 }
 
-int BuildImport(const std::vector<std::string>& args) {
+int ProgramDataImport(const std::vector<std::string>& args) {
   orvalia::ImportOptions options;
   options.source_dir = args[0];
   options.data_dir = args[1];
-  options.generated_source = args[2];
   const orvalia::ImportResult result = orvalia::ImportScripture(options);
   if (!result.ok) {
     std::fprintf(stderr, "orvalia-import: %s\n", result.error.c_str());
@@ -43,10 +55,14 @@ int BuildImport(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   orvalia::TranslationImportOptions options;
   std::vector<std::string> positional;
+  bool program_data = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool has_value = i + 1 < argc;
-    if (arg == "--formato" && has_value) {
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (arg == "--formato" && has_value) {
       options.format = orvalia::ParseSourceFormat(argv[++i]);
       if (!options.format) return Usage();
     } else if (arg == "--nome" && has_value) {
@@ -55,16 +71,18 @@ int main(int argc, char** argv) {
       options.abbreviation = argv[++i];
     } else if (arg == "--credito" && has_value) {
       options.credit = argv[++i];
+    } else if (arg == kProgramDataOption) {
+      program_data = true;
     } else if (arg.size() > 1 && arg.front() == '-') {
       return Usage();
     } else {
       positional.emplace_back(arg);
     }
   }
+  if (positional.size() != 2) return Usage();
   const bool any_option =
       options.format || options.name || options.abbreviation || options.credit;
-  if (positional.size() == 3 && !any_option) return BuildImport(positional);
-  if (positional.size() != 2) return Usage();
+  if (program_data) return any_option ? Usage() : ProgramDataImport(positional);
 
   options.input = positional[0];
   options.folder = positional[1];
@@ -74,9 +92,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orvalia-import: %s\n", result.error.c_str());
     return 1;
   }
-  std::printf("orvalia-import: %s (%s) imported from %s into %s\n",
+  std::printf("orvalia-import: %s (%s) importada de %s (%s) para %s\n",
               orvalia::Utf8FromLatin1(result.description.name).c_str(),
               result.description.abbreviation.c_str(),
+              options.input.string().c_str(),
               orvalia::SourceFormatName(result.format),
               options.folder.string().c_str());
   if (!result.skipped.empty()) {
@@ -84,8 +103,10 @@ int main(int argc, char** argv) {
     for (const std::string& book : result.skipped) {
       list += (list.empty() ? "" : ", ") + book;
     }
-    std::printf("orvalia-import: books outside the canon, skipped: %s\n",
-                list.c_str());
+    std::printf(
+        "orvalia-import: livros fora do cânon e arquivos que não são livros, "
+        "deixados de lado: %s\n",
+        list.c_str());
   }
   return 0;
 }

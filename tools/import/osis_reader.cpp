@@ -1,10 +1,12 @@
 // OSIS: books are <div type="book" osisID="Gen">, chapters <chapter
 // osisID="Gen.1">, verses <verse osisID="Gen.1.1">, each either a container
 // or a pair of milestones (sID ... eID). Only the words of the verses are
-// kept: notes, titles (psalm titles and section headings alike), speakers'
-// names and the matter an export marks as coming before a verse are left out,
-// and so is any text after a chapter's or a book's end that the verse still
-// encloses (a glossary an export may append to its last verse).
+// kept: notes, section headings, speakers' names and the matter an export
+// marks as coming before a verse are left out, and so is any text after a
+// chapter's or a book's end that the verse still encloses (a glossary an
+// export may append to its last verse). A title marked canonical (a psalm's
+// "A Psalm of David, ...") is scripture: it begins the verse it stands in, or
+// the next verse when it stands before one.
 #include <vector>
 
 #include "tools/import/book_codes.h"
@@ -17,9 +19,9 @@ namespace {
 
 // Elements whose text is never Bible text.
 bool IsLeftOut(std::string_view name) {
-  return name == "note" || name == "title" || name == "speaker" ||
-         name == "figure" || name == "index" || name == "catchWord" ||
-         name == "rdg" || name == "header";
+  return name == "note" || name == "speaker" || name == "figure" ||
+         name == "index" || name == "catchWord" || name == "rdg" ||
+         name == "header";
 }
 
 // Elements that separate what is before them from what is after them.
@@ -31,11 +33,11 @@ bool IsBlock(std::string_view name) {
 
 class OsisHandler : public XmlEventHandler {
  public:
-  explicit OsisHandler(const std::filesystem::path& file)
-      : file_(file.string()) {}
+  explicit OsisHandler(std::string file) : file_(std::move(file)) {}
 
   SourceBible Take() {
-    if (!saw_root_) throw ImportError{file_ + ": not an OSIS document"};
+    if (!saw_root_) throw ImportError{file_ + ": não é um documento OSIS"};
+    RemoveUsfmMarkers(bible_);
     return std::move(bible_);
   }
 
@@ -44,8 +46,8 @@ class OsisHandler : public XmlEventHandler {
     line_ = line;
     if (!saw_root_) {
       if (name != "osis") {
-        throw ImportError{file_ + ": line " + std::to_string(line) +
-                          ": not an OSIS document (it starts with <" +
+        throw ImportError{file_ + ": linha " + std::to_string(line) +
+                          ": não é um documento OSIS (começa com <" +
                           std::string(name) + ">)"};
       }
       saw_root_ = true;
@@ -63,7 +65,12 @@ class OsisHandler : public XmlEventHandler {
       // Milestones around what an export puts before a verse's own text.
       if (!attributes.Get("sID").empty()) before_verse_ = true;
       if (!attributes.Get("eID").empty()) before_verse_ = false;
-    } else if (IsLeftOut(name)) {
+    } else if (name == "title" && !in_header_ &&
+               attributes.Get("canonical") == "true") {
+      kind = Kind::kCanonicalTitle;
+      ++canonical_title_depth_;
+      word_break_ = true;
+    } else if (IsLeftOut(name) || name == "title") {
       kind = Kind::kLeftOut;
       ++left_out_depth_;
     } else if (name == "w") {
@@ -93,10 +100,13 @@ class OsisHandler : public XmlEventHandler {
         --left_out_depth_;
         word_break_ = true;
         break;
+      case Kind::kCanonicalTitle:
+        --canonical_title_depth_;
+        Append(" ");
+        break;
       case Kind::kOther:
         break;
     }
-    if (name == "w") word_break_ = true;
     if (IsBlock(name)) Append(" ");
   }
 
@@ -105,15 +115,32 @@ class OsisHandler : public XmlEventHandler {
       if (header_field_ != nullptr) header_field_->append(utf8);
       return;
     }
-    if (left_out_depth_ > 0 || before_verse_) return;
+    if (left_out_depth_ > 0) return;
+    if (canonical_title_depth_ > 0) {
+      if (verse_ == nullptr) {
+        AppendVerseText(pending_title_, utf8, word_break_);
+        word_break_ = false;
+      } else {
+        Append(utf8);
+      }
+      return;
+    }
+    if (before_verse_) return;
     Append(utf8);
   }
 
  private:
-  enum class Kind { kOther, kBook, kChapter, kVerse, kLeftOut };
+  enum class Kind {
+    kOther,
+    kBook,
+    kChapter,
+    kVerse,
+    kLeftOut,
+    kCanonicalTitle
+  };
 
   std::string Where() const {
-    return file_ + ": line " + std::to_string(line_);
+    return file_ + ": linha " + std::to_string(line_);
   }
 
   void Append(std::string_view text) {
@@ -141,14 +168,15 @@ class OsisHandler : public XmlEventHandler {
         std::string_view(id).substr(dot1 + 1, dot2 - dot1 - 1),
         kMaxSourceChapter);
     if (ref.chapter == 0) {
-      throw ImportError{Where() + ": chapter number out of range in \"" + id +
-                        "\""};
+      throw ImportError{
+          Where() + ": número de capítulo fora do intervalo em \"" + id + "\""};
     }
     if (dot2 == std::string::npos) return ref;
     ref.verse = ParseSourceNumber(std::string_view(id).substr(dot2 + 1),
                                   kMaxSourceVerse);
     if (ref.verse == 0) {
-      throw ImportError{Where() + ": verse number out of range in \"" + id +
+      throw ImportError{Where() +
+                        ": número de versículo fora do intervalo em \"" + id +
                         "\""};
     }
     return ref;
@@ -187,13 +215,22 @@ class OsisHandler : public XmlEventHandler {
     if (id.empty()) return Kind::kOther;
     const Reference ref = Parse(id);
     if (ref.verse == 0) {
-      throw ImportError{Where() + ": verse \"" + id +
+      throw ImportError{Where() + ": o versículo \"" + id +
                         "\" names no chapter and verse"};
     }
     SourceBook* book = BookOf(ref.book);
     verse_ = book == nullptr ? nullptr : &book->Verse(ref.chapter, ref.verse);
+    // What comes before a verse ends where a verse begins: an export may
+    // open that matter at the end of one verse and close it two verses on
+    // (Job 5:27 to 6:2), with a whole verse between.
+    before_verse_ = false;
     // Text already there comes from a verse given twice; keep it apart.
     word_break_ = true;
+    if (verse_ != nullptr && !pending_title_.empty()) {
+      Append(pending_title_);
+      Append(" ");
+    }
+    pending_title_.clear();
     return attributes.Get("sID").empty() ? Kind::kVerse : Kind::kOther;
   }
 
@@ -218,6 +255,8 @@ class OsisHandler : public XmlEventHandler {
   std::vector<Kind> open_;
   std::string* verse_ = nullptr;
   int left_out_depth_ = 0;
+  int canonical_title_depth_ = 0;
+  std::string pending_title_;  // a canonical title before its verse
   bool before_verse_ = false;
   bool word_break_ = false;
   int line_ = 0;
@@ -228,9 +267,9 @@ class OsisHandler : public XmlEventHandler {
 
 }  // namespace
 
-SourceBible ReadOsis(const std::filesystem::path& file) {
+SourceBible ReadOsis(const std::string& file, std::string xml) {
   OsisHandler handler(file);
-  ReadXmlEvents(file, handler);
+  ReadXmlEvents(file, std::move(xml), handler);
   return handler.Take();
 }
 

@@ -15,7 +15,7 @@
 #include "scripture/chapter_list.h"
 #include "scripture/chapter_text.h"
 #include "scripture/latin1.h"
-#include "tools/import/generated_source.h"
+#include "tools/import/composed_check.h"
 #include "tools/import/import_error.h"
 #include "tools/import/testament_builder.h"
 #include "tools/import/verse_text.h"
@@ -35,11 +35,12 @@ std::string DisplayPath(const std::filesystem::path& path) {
 
 nlohmann::json ReadJson(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw ImportError{DisplayPath(path) + ": cannot read the book file"};
+  if (!in)
+    throw ImportError{DisplayPath(path) + ": não foi possível ler o livro"};
   try {
     return nlohmann::json::parse(in);
   } catch (const nlohmann::json::parse_error& e) {
-    throw ImportError{DisplayPath(path) + ": malformed JSON: " + e.what()};
+    throw ImportError{DisplayPath(path) + ": JSON malformado: " + e.what()};
   }
 }
 
@@ -63,9 +64,8 @@ class Corrections {
       if (VerseFingerprint(source) != c.source || at == std::string::npos ||
           c.cut_length > source.size() - at) {
         throw ImportError{where +
-                          ": the verse is not the text its correction "
-                          "expects; the source has changed, review the "
-                          "correction"};
+                          ": o versículo não é o texto que a sua correção "
+                          "espera; o texto mudou, revise a correção"};
       }
       used_[i] = true;
       return source.erase(at, c.cut_length);
@@ -78,10 +78,10 @@ class Corrections {
     for (std::size_t i = 0; i < table_.size(); ++i) {
       if (used_[i]) continue;
       const TextCorrection& c = table_[i];
-      throw ImportError{std::string("correction of ") + c.book + ' ' +
+      throw ImportError{std::string("correção de ") + c.book + ' ' +
                         std::to_string(c.chapter) + ':' +
                         std::to_string(c.verse) +
-                        ": no such verse in the source"};
+                        ": o texto não tem esse versículo"};
     }
   }
 
@@ -94,8 +94,8 @@ class Corrections {
 void CheckNoNoteMarker(std::string_view verse, const std::string& where) {
   for (std::string_view marker : GetNoteMarkers()) {
     if (verse.find(marker) != std::string_view::npos) {
-      throw ImportError{where + ": the verse holds the note marker \"" +
-                        std::string(marker) + "\"; add a correction for it"};
+      throw ImportError{where + ": o versículo contém a marca de nota \"" +
+                        std::string(marker) + "\"; acrescente uma correção"};
     }
   }
 }
@@ -108,7 +108,7 @@ Book LoadBook(const std::filesystem::path& source_dir,
   const nlohmann::json json = ReadJson(path);
   const std::string file = DisplayPath(path);
   if (!json.is_array() || json.empty()) {
-    throw ImportError{file + ": expected an array of chapters"};
+    throw ImportError{file + ": esperava-se uma lista de capítulos"};
   }
   Book book{&canon, file, {}};
   for (std::size_t c = 0; c < json.size(); ++c) {
@@ -116,7 +116,7 @@ Book LoadBook(const std::filesystem::path& source_dir,
     if (!chapter.is_array() || chapter.empty()) {
       throw ImportError{file + ": " + Utf8FromLatin1(canon.caption_name) + ' ' +
                         std::to_string(c + 1) +
-                        ": expected an array of verses"};
+                        ": esperava-se uma lista de versículos"};
     }
     std::vector<std::string> verses;
     for (std::size_t v = 0; v < chapter.size(); ++v) {
@@ -124,7 +124,7 @@ Book LoadBook(const std::filesystem::path& source_dir,
           file + ": " +
           Where(canon, static_cast<int>(c + 1), static_cast<int>(v + 1));
       if (!chapter[v].is_string()) {
-        throw ImportError{where + ": verse is not a string"};
+        throw ImportError{where + ": o versículo não é um texto"};
       }
       std::string verse =
           ConvertVerse(corrections.Apply(canon, static_cast<int>(c + 1),
@@ -157,7 +157,8 @@ class AtomicFileSet {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
     out.close();
-    if (!out) throw ImportError{DisplayPath(path) + ": cannot write"};
+    if (!out)
+      throw ImportError{DisplayPath(path) + ": não foi possível gravar"};
   }
 
   void Commit() {
@@ -166,7 +167,7 @@ class AtomicFileSet {
       std::filesystem::rename(temp, final_path, error);
       if (error) {
         throw ImportError{DisplayPath(final_path) +
-                          ": cannot replace: " + error.message()};
+                          ": não foi possível substituir: " + error.message()};
       }
     }
     files_.clear();
@@ -179,7 +180,7 @@ class AtomicFileSet {
 ImportResult Run(const ImportOptions& options) {
   if (!std::filesystem::is_directory(options.source_dir / "books")) {
     throw ImportError{DisplayPath(options.source_dir / "books") +
-                      ": no such folder (set ORVALIA_SCRIPTURE_SOURCE)"};
+                      ": a pasta não existe (defina ORVALIA_SCRIPTURE_SOURCE)"};
   }
   std::vector<Book> books =
       LoadJsonBooks(options.source_dir, options.books, options.corrections);
@@ -191,22 +192,17 @@ ImportResult Run(const ImportOptions& options) {
   if (old_count != options.old_chapter_count ||
       new_count != options.new_chapter_count) {
     throw ImportError{DisplayPath(options.source_dir) + ": " +
-                      std::to_string(std::max(old_count, 0)) + " Old and " +
+                      std::to_string(std::max(old_count, 0)) +
+                      " capítulos no Velho e " +
                       std::to_string(std::max(new_count, 0)) +
-                      " New Testament chapters, expected " +
-                      std::to_string(options.old_chapter_count) + " and " +
+                      " no Novo Testamento, esperados " +
+                      std::to_string(options.old_chapter_count) + " e " +
                       std::to_string(options.new_chapter_count)};
   }
-  GeneratedTables tables{old_out.table, new_out.table, old_out.position_limit,
-                         new_out.position_limit};
-  const std::string source = GenerateSource(tables, books);
+  CheckComposedTexts(books);
 
   std::error_code error;
   std::filesystem::create_directories(options.data_dir, error);
-  if (!options.generated_source.parent_path().empty()) {
-    std::filesystem::create_directories(options.generated_source.parent_path(),
-                                        error);
-  }
   AtomicFileSet files;
   files.Write(options.data_dir / TextFileName(Testament::kOld), old_out.text);
   files.Write(options.data_dir / TextFileName(Testament::kNew), new_out.text);
@@ -214,7 +210,6 @@ ImportResult Run(const ImportOptions& options) {
               old_out.captions);
   files.Write(options.data_dir / CaptionFileName(Testament::kNew),
               new_out.captions);
-  files.Write(options.generated_source, source);
   files.Commit();
   return ImportResult{true, {}};
 }

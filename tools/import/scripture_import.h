@@ -1,5 +1,6 @@
 // Turns the Bible text (one UTF-8 JSON file a book) into the program's data
-// files and the generated chapter tables.
+// files, refusing a text in which a composed text of the self-help guide
+// would lack a quoted verse or not fit.
 #ifndef ORVALIA_TOOLS_IMPORT_SCRIPTURE_IMPORT_H_
 #define ORVALIA_TOOLS_IMPORT_SCRIPTURE_IMPORT_H_
 
@@ -17,9 +18,8 @@
 namespace orvalia {
 
 struct ImportOptions {
-  std::filesystem::path source_dir;        // holds books/<name>.json
-  std::filesystem::path data_dir;          // receives the .DAT and .IDX files
-  std::filesystem::path generated_source;  // the C++ tables
+  std::filesystem::path source_dir;  // holds books/<name>.json
+  std::filesystem::path data_dir;    // receives the .DAT and .IDX files
   std::span<const CanonicalBook> books = GetCanonicalBooks();
   int old_chapter_count = kOldChapterCount;
   int new_chapter_count = kNewChapterCount;

@@ -38,4 +38,37 @@ void SourceBible::Skip(const std::string& name) {
   }
 }
 
+void RemoveUsfmMarkers(SourceBible& bible) {
+  auto is_letter = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  };
+  auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (SourceBook& book : bible.books) {
+    for (std::vector<std::string>& chapter : book.chapters) {
+      for (std::string& verse : chapter) {
+        if (verse.find('\\') == std::string::npos) continue;
+        std::string out;
+        for (std::size_t i = 0; i < verse.size(); ++i) {
+          std::size_t end = i + 1;
+          if (verse[i] == '\\' && end < verse.size() && verse[end] == '+') {
+            ++end;
+          }
+          if (verse[i] != '\\' || end >= verse.size() ||
+              !is_letter(verse[end])) {
+            out += verse[i];
+            continue;
+          }
+          while (end < verse.size() &&
+                 (is_letter(verse[end]) || is_digit(verse[end]))) {
+            ++end;
+          }
+          if (end < verse.size() && verse[end] == '*') ++end;
+          i = end - 1;
+        }
+        verse = std::move(out);
+      }
+    }
+  }
+}
+
 }  // namespace orvalia

@@ -54,6 +54,12 @@ struct SourceBible {
   void Skip(const std::string& name);
 };
 
+// Takes out of every verse the USFM markers a conversion left in XML text
+// (`\\nd`, `\\wj*`, `\\+add`): a backslash, an optional '+', letters and
+// digits, and the closing '*' where there is one. The space that follows an
+// opening marker stays, and the text rules collapse it.
+void RemoveUsfmMarkers(SourceBible& bible);
+
 }  // namespace orvalia
 
 #endif  // ORVALIA_TOOLS_IMPORT_SOURCE_BIBLE_H_

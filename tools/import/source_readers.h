@@ -5,16 +5,18 @@
 #define ORVALIA_TOOLS_IMPORT_SOURCE_READERS_H_
 
 #include <filesystem>
+#include <string>
 
 #include "tools/import/source_bible.h"
 
 namespace orvalia {
 
-// An OSIS XML document, as the usual module exporters write it or any other.
-SourceBible ReadOsis(const std::filesystem::path& file);
+// An OSIS XML document, as the usual module exporters write it or any other;
+// `file` names it in messages.
+SourceBible ReadOsis(const std::string& file, std::string xml);
 
 // A Zefania XML Bible.
-SourceBible ReadZefania(const std::filesystem::path& file);
+SourceBible ReadZefania(const std::string& file, std::string xml);
 
 // USFM, one file a book: a folder of them, a zip archive of them, or one
 // file.

@@ -11,9 +11,9 @@ TestamentOutput BuildTestament(const std::vector<Book>& books, Testament t) {
   for (const Book& book : books) {
     if (book.canon->testament != t) continue;
     if (static_cast<int>(out.table.size()) != book.canon->first_chapter) {
-      throw ImportError{book.file + ": the book starts at chapter " +
+      throw ImportError{book.file + ": o livro começa no capítulo " +
                         std::to_string(out.table.size()) +
-                        " of its testament, expected " +
+                        " do seu Testamento, esperado " +
                         std::to_string(book.canon->first_chapter)};
     }
     for (std::size_t c = 0; c < book.chapters.size(); ++c) {
@@ -21,8 +21,8 @@ TestamentOutput BuildTestament(const std::vector<Book>& books, Testament t) {
           std::string(book.canon->caption_name) + ' ' + std::to_string(c + 1);
       const std::string where = book.file + ": " + Utf8FromLatin1(caption);
       if (caption.size() > kMaxCaptionLength) {
-        throw ImportError{where + ": caption longer than " +
-                          std::to_string(kMaxCaptionLength) + " characters"};
+        throw ImportError{where + ": título com mais de " +
+                          std::to_string(kMaxCaptionLength) + " caracteres"};
       }
       std::string chapter = caption + "\r\n";
       for (std::size_t v = 0; v < book.chapters[c].size(); ++v) {
@@ -30,11 +30,11 @@ TestamentOutput BuildTestament(const std::vector<Book>& books, Testament t) {
         chapter += std::to_string(v + 1) + ' ' + book.chapters[c][v] + "\r\n";
       }
       if (chapter.size() + 1 > kChapterTextBufferSize) {
-        throw ImportError{where + ": chapter of " +
+        throw ImportError{where + ": capítulo de " +
                           std::to_string(chapter.size()) +
-                          " bytes does not fit the " +
+                          " bytes não cabe na área de " +
                           std::to_string(kChapterTextBufferSize) +
-                          "-byte chapter buffer with its terminating zero"};
+                          " bytes de um capítulo com o zero final"};
       }
       out.table.push_back(static_cast<std::uint32_t>(out.text.size()));
       out.text += chapter;
@@ -48,10 +48,10 @@ TestamentOutput BuildTestament(const std::vector<Book>& books, Testament t) {
   const bool old = t == Testament::kOld;
   const std::uint32_t gap = old ? kOldSentinelGap : kNewSentinelGap;
   if (last_length > gap) {
-    throw ImportError{std::string(old ? "Old" : "New") +
-                      " Testament: the last chapter has " +
+    throw ImportError{std::string(old ? "Velho" : "Novo") +
+                      " Testamento: o último capítulo tem " +
                       std::to_string(last_length) +
-                      " bytes, more than the end sentinel allows (" +
+                      " bytes, mais do que o fim da tabela permite (" +
                       std::to_string(gap) + ")"};
   }
   out.table.push_back(last_start + gap);

@@ -1,16 +1,18 @@
 #include "tools/import/translation_import.h"
 
-#include <unistd.h>
-
-#include <fstream>
+#include <cctype>
 
 #include "scripture/latin1.h"
 #include "scripture/testament.h"
+#include "tools/import/composed_check.h"
 #include "tools/import/import_error.h"
 #include "tools/import/scripture_import.h"
+#include "tools/import/source_file.h"
 #include "tools/import/source_readers.h"
 #include "tools/import/testament_builder.h"
+#include "tools/import/translation_folder.h"
 #include "tools/import/verse_text.h"
+#include "tools/import/zip_archive.h"
 
 namespace orvalia {
 namespace {
@@ -53,15 +55,13 @@ std::vector<Book> CanonBooks(const SourceBible& source,
       if (book.canon == &canon) found = &book;
     }
     if (found == nullptr) {
-      throw ImportError{input.string() + ": the book " + BookName(canon) +
-                        " is missing"};
+      throw ImportError{input.string() + ": falta o livro " + BookName(canon)};
     }
     const int expected = CanonChapterCount(canon);
     const int count = static_cast<int>(found->chapters.size());
     if (count != expected) {
-      throw ImportError{found->file + ": " + BookName(canon) + " has " +
-                        std::to_string(count) +
-                        " chapters, the program needs " +
+      throw ImportError{found->file + ": " + BookName(canon) + " tem " +
+                        std::to_string(count) + " capítulos, o programa pede " +
                         std::to_string(expected)};
     }
     Book book{&canon, found->file, {}};
@@ -78,7 +78,7 @@ std::vector<Book> CanonBooks(const SourceBible& source,
       }
       if (!any) {
         throw ImportError{found->file + ": " + BookName(canon) + ' ' +
-                          std::to_string(c + 1) + ": empty chapter"};
+                          std::to_string(c + 1) + ": capítulo vazio"};
       }
       book.chapters.push_back(std::move(converted));
     }
@@ -88,12 +88,64 @@ std::vector<Book> CanonBooks(const SourceBible& source,
 }
 
 std::string Sniff(const std::filesystem::path& input) {
-  std::ifstream in(input, std::ios::binary);
-  if (!in) throw ImportError{input.string() + ": cannot read the file"};
-  std::string head(kSniffSize, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(in.gcount()));
-  return head;
+  return SourceFile(input, kMaxSourceFileSize).Read(kSniffSize);
+}
+
+// The format a file's first bytes show; nullopt for none of them. A zip
+// archive is looked into by the caller.
+std::optional<SourceFormat> FormatOfHead(std::string_view head) {
+  std::size_t start = head.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (start < head.size() && (head[start] == ' ' || head[start] == '\t' ||
+                                 head[start] == '\r' || head[start] == '\n')) {
+    ++start;
+  }
+  if (head.compare(start, 4, "\\id ") == 0) return SourceFormat::kUsfm;
+  if (head.compare(start, 1, "<") != 0) return std::nullopt;
+  // The root element's name; the reader checks it again as it parses.
+  if (head.find("<osis", start) != std::string_view::npos) {
+    return SourceFormat::kOsis;
+  }
+  if (head.find("<XMLBIBLE", start) != std::string_view::npos) {
+    return SourceFormat::kZefania;
+  }
+  return std::nullopt;
+}
+
+bool EndsWith(std::string name, std::string_view suffix) {
+  for (char& c : name) c = static_cast<char>(std::tolower(c));
+  return name.size() > suffix.size() &&
+         name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// A zip archive's one XML member, when it holds one: a Zefania or OSIS Bible
+// downloaded as it was packed.
+const ZipArchive::Member* XmlMember(const ZipArchive& archive) {
+  const ZipArchive::Member* found = nullptr;
+  int count = 0;
+  for (const ZipArchive::Member& member : archive.members()) {
+    if (EndsWith(member.name, ".xml") || EndsWith(member.name, ".osis")) {
+      found = &member;
+      ++count;
+    }
+  }
+  return count == 1 ? found : nullptr;
+}
+
+// The source as XML text, from the file or from its archive's one member.
+struct XmlSource {
+  std::string name;  // for messages
+  std::string text;
+};
+XmlSource ReadXmlSource(const std::filesystem::path& input) {
+  std::string text = ReadSourceFile(input);
+  if (!IsZipHead(text)) return {input.string(), std::move(text)};
+  const ZipArchive archive(input);
+  const ZipArchive::Member* member = XmlMember(archive);
+  if (member == nullptr) {
+    throw ImportError{input.string() +
+                      ": o arquivo zip não tem um só documento XML"};
+  }
+  return {archive.Where(*member), archive.Read(*member, kMaxSourceFileSize)};
 }
 
 // An abbreviation made from the input's name when the source gives none.
@@ -113,118 +165,37 @@ TranslationDescription Describe(const TranslationImportOptions& options,
           ? AbbreviationFromName(options.input)
           : options.abbreviation.value_or(info.abbreviation);
   if (!IsValidAbbreviation(abbreviation)) {
-    throw ImportError{"abbreviation \"" + abbreviation + "\": use 1 to " +
+    throw ImportError{"abreviatura \"" + abbreviation + "\": use de 1 a " +
                       std::to_string(kMaxAbbreviationLength) +
-                      " letters, digits, '-' or '_' (--abreviatura)"};
+                      " letras, algarismos, '-' ou '_' (--abreviatura)"};
   }
   TranslationDescription d;
   d.abbreviation = abbreviation;
-  d.name = ConvertVerse(options.name.value_or(info.name), "name (--nome)");
+  d.name = ConvertVerse(options.name.value_or(info.name), "nome (--nome)");
   if (d.name.empty()) d.name = abbreviation;
   if (d.name.size() > kMaxTranslationNameLength) {
-    throw ImportError{"name (--nome): longer than " +
+    throw ImportError{"nome (--nome): mais de " +
                       std::to_string(kMaxTranslationNameLength) +
-                      " characters"};
+                      " caracteres"};
   }
-  d.credit = ConvertVerse(options.credit.value_or(info.credit),
-                          "credit line (--credito)");
+  d.credit =
+      ConvertVerse(options.credit.value_or(info.credit), "crédito (--credito)");
   if (d.credit.size() > kMaxCreditLength) {
-    throw ImportError{"credit line (--credito): longer than " +
-                      std::to_string(kMaxCreditLength) + " characters"};
+    throw ImportError{"crédito (--credito): mais de " +
+                      std::to_string(kMaxCreditLength) + " caracteres"};
   }
   return d;
 }
 
-void WriteFile(const std::filesystem::path& path, std::string_view contents) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-  out.close();
-  if (!out) throw ImportError{path.string() + ": cannot write"};
-}
-
-// Removes a folder on the way out unless told to keep it.
-class FolderGuard {
- public:
-  explicit FolderGuard(std::filesystem::path path) : path_(std::move(path)) {}
-  ~FolderGuard() {
-    if (path_.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  void Release() { path_.clear(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-using FolderFiles = std::vector<std::pair<const char*, std::string>>;
-
-// Writes the files into a temporary folder beside `folder` and renames it
-// into place, so the folder is either the old one or the complete new one.
-// An existing folder is replaced only when it is a translation folder (or
-// empty): a mistyped path never costs the user another folder.
-void WriteFolder(const std::filesystem::path& folder,
-                 const FolderFiles& files) {
-  std::filesystem::path target = folder;
-  if (target.filename().empty()) target = target.parent_path();
-  const std::filesystem::path parent =
-      target.has_parent_path() ? target.parent_path() : ".";
-  std::error_code error;
-  std::filesystem::create_directories(parent, error);
-  const bool exists = std::filesystem::exists(target, error);
-  if (exists) {
-    if (!std::filesystem::is_directory(target, error)) {
-      throw ImportError{target.string() + ": exists and is not a folder"};
-    }
-    if (!std::filesystem::is_empty(target, error) &&
-        !std::filesystem::exists(target / kTranslationDescriptionFileName,
-                                 error)) {
-      throw ImportError{target.string() +
-                        ": not a translation folder, left as it is"};
-    }
-  }
-  const std::string suffix = std::to_string(::getpid());
-  const std::filesystem::path temp =
-      parent / ("." + target.filename().string() + ".novo-" + suffix);
-  std::filesystem::remove_all(temp, error);
-  if (!std::filesystem::create_directory(temp, error)) {
-    throw ImportError{temp.string() + ": cannot create: " + error.message()};
-  }
-  FolderGuard temp_guard(temp);
-  for (const auto& [name, contents] : files) WriteFile(temp / name, contents);
-
-  if (!exists) {
-    std::filesystem::rename(temp, target, error);
-    if (error) {
-      throw ImportError{target.string() +
-                        ": cannot create: " + error.message()};
-    }
-    temp_guard.Release();
-    return;
-  }
-  const std::filesystem::path old =
-      parent / ("." + target.filename().string() + ".velho-" + suffix);
-  std::filesystem::rename(target, old, error);
-  if (error) {
-    throw ImportError{target.string() + ": cannot replace: " + error.message()};
-  }
-  std::filesystem::rename(temp, target, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::rename(old, target, ignored);
-    throw ImportError{target.string() + ": cannot replace: " + error.message()};
-  }
-  temp_guard.Release();
-  std::filesystem::remove_all(old, error);
-}
-
-TranslationImportResult Run(const TranslationImportOptions& options) {
+// Reads, converts and checks the source; writes the folder when `write`.
+TranslationImportResult Run(const TranslationImportOptions& options,
+                            bool write) {
   TranslationImportResult result;
   const std::optional<SourceFormat> format =
       options.format ? options.format : DetectSourceFormat(options.input);
   if (!format) {
     throw ImportError{options.input.string() +
-                      ": not an OSIS, USFM, Zefania or Bible JSON source "
+                      ": não é uma Bíblia em OSIS, USFM, Zefania ou JSON "
                       "(--formato osis|usfm|zefania|blivre)"};
   }
   result.format = *format;
@@ -233,32 +204,42 @@ TranslationImportResult Run(const TranslationImportOptions& options) {
   if (*format == SourceFormat::kBlivre) {
     if (!std::filesystem::is_directory(options.input / "books")) {
       throw ImportError{(options.input / "books").string() +
-                        ": no such folder"};
+                        ": a pasta não existe"};
     }
-    books = LoadJsonBooks(options.input, GetCanonicalBooks(),
-                          GetTextCorrections());
+    books =
+        LoadJsonBooks(options.input, GetCanonicalBooks(), GetTextCorrections());
     info.abbreviation = "BLIVRE";
     info.name = "Bíblia Livre";
     info.credit = ReadJsonAttribution(options.input);
   } else {
-    SourceBible source =
-        *format == SourceFormat::kOsis      ? ReadOsis(options.input)
-        : *format == SourceFormat::kZefania ? ReadZefania(options.input)
-                                            : ReadUsfm(options.input);
+    SourceBible source;
+    if (*format == SourceFormat::kUsfm) {
+      source = ReadUsfm(options.input);
+    } else {
+      XmlSource xml = ReadXmlSource(options.input);
+      source = *format == SourceFormat::kOsis
+                   ? ReadOsis(xml.name, std::move(xml.text))
+                   : ReadZefania(xml.name, std::move(xml.text));
+    }
     books = CanonBooks(source, options.input);
     info = source.info;
     result.skipped = source.skipped;
   }
   result.description = Describe(options, info);
+  CheckComposedTexts(books);
   const TestamentOutput old_out = BuildTestament(books, Testament::kOld);
   const TestamentOutput new_out = BuildTestament(books, Testament::kNew);
-  WriteFolder(options.folder,
-              {{TextFileName(Testament::kOld), old_out.text},
-               {TextFileName(Testament::kNew), new_out.text},
-               {CaptionFileName(Testament::kOld), old_out.captions},
-               {CaptionFileName(Testament::kNew), new_out.captions},
-               {kTranslationDescriptionFileName,
-                FormatTranslationDescription(result.description)}});
+  if (!write) {
+    result.ok = true;
+    return result;
+  }
+  WriteTranslationFolder(options.folder,
+                         {{TextFileName(Testament::kOld), old_out.text},
+                          {TextFileName(Testament::kNew), new_out.text},
+                          {CaptionFileName(Testament::kOld), old_out.captions},
+                          {CaptionFileName(Testament::kNew), new_out.captions},
+                          {kTranslationDescriptionFileName,
+                           FormatTranslationDescription(result.description)}});
   result.ok = true;
   return result;
 }
@@ -289,28 +270,30 @@ std::optional<SourceFormat> DetectSourceFormat(
     return SourceFormat::kUsfm;
   }
   const std::string head = Sniff(input);
-  if (head.rfind("PK\x03\x04", 0) == 0) return SourceFormat::kUsfm;
-  std::size_t start = head.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
-  while (start < head.size() && (head[start] == ' ' || head[start] == '\t' ||
-                                 head[start] == '\r' || head[start] == '\n')) {
-    ++start;
+  if (!IsZipHead(head)) return FormatOfHead(head);
+  const ZipArchive archive(input);
+  if (const ZipArchive::Member* member = XmlMember(archive)) {
+    return FormatOfHead(
+        archive.Read(*member, kMaxSourceFileSize).substr(0, kSniffSize));
   }
-  if (head.compare(start, 4, "\\id ") == 0) return SourceFormat::kUsfm;
-  if (head.compare(start, 1, "<") != 0) return std::nullopt;
-  // The root element's name; the reader checks it again as it parses.
-  if (head.find("<osis", start) != std::string::npos) {
-    return SourceFormat::kOsis;
-  }
-  if (head.find("<XMLBIBLE", start) != std::string::npos) {
-    return SourceFormat::kZefania;
-  }
-  return std::nullopt;
+  return SourceFormat::kUsfm;
 }
 
 TranslationImportResult ImportTranslation(
     const TranslationImportOptions& options) {
   try {
-    return Run(options);
+    return Run(options, true);
+  } catch (const ImportError& e) {
+    TranslationImportResult result;
+    result.error = e.message;
+    return result;
+  }
+}
+
+TranslationImportResult CheckTranslationSource(
+    const TranslationImportOptions& options) {
+  try {
+    return Run(options, false);
   } catch (const ImportError& e) {
     TranslationImportResult result;
     result.error = e.message;

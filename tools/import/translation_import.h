@@ -32,7 +32,8 @@ struct TranslationImportOptions {
 
 struct TranslationImportResult {
   bool ok = false;
-  std::string error;  // one line naming the file, and book and chapter or line
+  std::string error;  // one line naming the file, and book and chapter or
+                      // line, in Portuguese
   SourceFormat format = SourceFormat::kOsis;
   std::vector<std::string> skipped;  // books outside the canon, as named
   TranslationDescription description;
@@ -46,6 +47,12 @@ std::optional<SourceFormat> DetectSourceFormat(
 // counts; books outside it are skipped and listed. On any refusal nothing
 // is written and an existing folder stays as it was.
 TranslationImportResult ImportTranslation(
+    const TranslationImportOptions& options);
+
+// Everything ImportTranslation does but write: the description the source
+// gives (name, abbreviation and credit, Latin-1, with `options`' own where
+// set), or the reason it would be refused. `options.folder` is not used.
+TranslationImportResult CheckTranslationSource(
     const TranslationImportOptions& options);
 
 }  // namespace orvalia

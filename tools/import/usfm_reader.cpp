@@ -1,29 +1,30 @@
 // USFM: one file a book, opened by "\id GEN", chapters by "\c 1", verses by
 // "\v 1". Only the words of the verses are kept: footnotes, cross
 // references, figures, alternate and published numbers are left out with
-// their contents, heading and introduction paragraphs (\s, \ms, \mt, \d,
-// \r, \ip ...) up to the next paragraph, and word attributes (\w
-// word|strong="H1234"\w*) after their bar. Every other marker is taken for
-// formatting: paragraph and poetry markers become a space, character
-// markers (\add, \nd, \wj ...) keep their words.
-#include <zip.h>
-
+// their contents, heading and introduction paragraphs (\s, \ms, \mt, \r,
+// \ip ...) up to the next paragraph, and word attributes (\w
+// word|strong="H1234"\w*) after their bar. A psalm's title (\d) is
+// scripture: it begins the chapter's first verse. Every other marker is
+// taken for formatting: paragraph and poetry markers become a space,
+// character markers (\add, \nd, \wj ...) keep their words. In a folder or
+// an archive, a file that is no book of the canon (another book, front
+// matter, a glossary, a licence without \id) is skipped and listed.
 #include <algorithm>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "tools/import/book_codes.h"
 #include "tools/import/import_error.h"
+#include "tools/import/source_file.h"
 #include "tools/import/source_readers.h"
 #include "tools/import/xml_events.h"
+#include "tools/import/zip_archive.h"
 
 namespace orvalia {
 namespace {
 
 // A USFM book file is far below this; a larger member of an archive is not
 // one and is not unpacked.
-constexpr zip_uint64_t kMaxBookFileSize = 16u << 20;
+constexpr std::uint64_t kMaxBookFileSize = 16u << 20;
 
 // Markers whose contents, up to their closing marker, are not Bible text.
 bool IsLeftOutSpan(std::string_view marker) {
@@ -41,11 +42,11 @@ bool IsLeftOutParagraph(std::string_view marker) {
     base.remove_suffix(1);
   }
   static constexpr std::string_view kParagraphs[] = {
-      "id",  "ide", "h",    "toc", "toca", "mt",  "mte",     "ms",
-      "mr",  "s",   "sr",   "r",   "d",    "sp",  "cl",      "cp",
-      "rem", "sts", "usfm", "imt", "imte", "is",  "ip",      "ipi",
-      "im",  "imi", "ipq",  "imq", "ipr",  "iq",  "ib",      "ili",
-      "iot", "io",  "iex",  "ie",  "cd",   "lit", "restore", "periph"};
+      "id",  "ide",  "h",   "toc",  "toca", "mt",      "mte",   "ms",
+      "mr",  "s",    "sr",  "r",    "sp",   "cl",      "cp",    "rem",
+      "sts", "usfm", "imt", "imte", "is",   "ip",      "ipi",   "im",
+      "imi", "ipq",  "imq", "ipr",  "iq",   "ib",      "ili",   "iot",
+      "io",  "iex",  "ie",  "cd",   "lit",  "restore", "periph"};
   return std::find(std::begin(kParagraphs), std::end(kParagraphs), base) !=
          std::end(kParagraphs);
 }
@@ -76,14 +77,34 @@ bool IsPeripheral(std::string_view code) {
 
 class UsfmBookParser {
  public:
-  UsfmBookParser(std::string file, std::string_view text, SourceBible& bible)
-      : file_(std::move(file)), text_(text), bible_(bible) {}
+  // `name` lists a file that is no book; `one_of_many` when the file is
+  // one of a folder's or an archive's, where such a file is skipped.
+  UsfmBookParser(std::string file, std::string name, std::string_view text,
+                 SourceBible& bible, bool one_of_many)
+      : file_(std::move(file)),
+        name_(std::move(name)),
+        text_(text),
+        bible_(bible),
+        one_of_many_(one_of_many) {}
 
   void Parse() {
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
-    while (pos_ < text_.size() && IsSpace(text_[pos_])) Advance();
+    // Byte-order marks and blank lines before \id, however many: editors
+    // add a mark to each line they save.
+    while (pos_ < text_.size()) {
+      if (text_.substr(pos_, 3) == "\xEF\xBB\xBF") {
+        pos_ += 3;
+      } else if (IsSpace(text_[pos_])) {
+        Advance();
+      } else {
+        break;
+      }
+    }
     if (text_.substr(pos_, 4) != "\\id ") {
-      throw ImportError{Where() + ": a USFM book file begins with \\id"};
+      if (one_of_many_) {
+        bible_.Skip(name_);
+        return;
+      }
+      throw ImportError{Where() + ": um livro em USFM começa com \\id"};
     }
     pos_ += 4;
     std::string code;
@@ -92,12 +113,12 @@ class UsfmBookParser {
     }
     const CanonicalBook* canon = FindUsfmBook(code);
     if (canon == nullptr) {
-      if (!IsPeripheral(code)) bible_.Skip(code);
+      bible_.Skip(IsPeripheral(code) ? name_ : code);
       return;
     }
     for (const SourceBook& other : bible_.books) {
       if (other.canon == canon) {
-        throw ImportError{file_ + ": the book " + code + " is also in " +
+        throw ImportError{file_ + ": o livro " + code + " também está em " +
                           other.file};
       }
     }
@@ -108,7 +129,7 @@ class UsfmBookParser {
 
  private:
   std::string Where() const {
-    return file_ + ": line " + std::to_string(line_);
+    return file_ + ": linha " + std::to_string(line_);
   }
 
   void Advance() {
@@ -124,6 +145,13 @@ class UsfmBookParser {
     }
     Advance();
     if (left_out_span_ > 0 || left_out_paragraph_ || in_attributes_) return;
+    if (in_title_ && verse_ == nullptr) {
+      AppendVerseText(pending_title_,
+                      IsSpace(c) ? std::string_view(" ")
+                                 : std::string_view(&text_[pos_ - 1], 1),
+                      false);
+      return;
+    }
     if (c == '|' && character_depth_ > 0) {
       in_attributes_ = true;
       return;
@@ -151,7 +179,7 @@ class UsfmBookParser {
     if (!closing && pos_ < text_.size() && IsSpace(text_[pos_])) Advance();
     if (!name.empty() && name.front() == '+') name.erase(0, 1);  // nested
     if (name.empty()) {
-      throw ImportError{Where() + ": a backslash without a marker"};
+      throw ImportError{Where() + ": uma barra invertida sem marcador"};
     }
     if (closing) {
       Close(name);
@@ -181,21 +209,34 @@ class UsfmBookParser {
     if (left_out_span_ > 0) return;  // markers inside a note
     in_attributes_ = false;
     if (name == "c") {
-      chapter_ = ReadNumber(kMaxSourceChapter, "chapter");
+      chapter_ = ReadNumber(kMaxSourceChapter, "capítulo");
       verse_ = nullptr;
       left_out_paragraph_ = false;
+      in_title_ = false;
     } else if (name == "v") {
       if (chapter_ == 0) {
-        throw ImportError{Where() + ": verse before the first \\c"};
+        throw ImportError{Where() + ": versículo antes do primeiro \\c"};
       }
-      const int verse = ReadNumber(kMaxSourceVerse, "verse");
+      const int verse = ReadNumber(kMaxSourceVerse, "versículo");
       verse_ = &book_->Verse(chapter_, verse);
       left_out_paragraph_ = false;
+      in_title_ = false;
       word_break_ = true;
+      if (!pending_title_.empty()) {
+        Append(pending_title_);
+        Append(" ");
+        pending_title_.clear();
+      }
+    } else if (name == "d") {
+      left_out_paragraph_ = false;
+      in_title_ = true;
+      Append(" ");
     } else if (IsLeftOutParagraph(name)) {
       left_out_paragraph_ = true;
+      in_title_ = false;
     } else if (IsBreak(name)) {
       left_out_paragraph_ = false;
+      in_title_ = false;
       Append(" ");
     } else {
       ++character_depth_;
@@ -213,8 +254,8 @@ class UsfmBookParser {
     if (pos_ < text_.size() && IsSpace(text_[pos_])) Advance();
     const int n = ParseSourceNumber(token, max);
     if (n == 0) {
-      throw ImportError{Where() + ": " + what + " number \"" + token +
-                        "\" is missing or out of range"};
+      throw ImportError{Where() + ": número de " + what + " \"" + token +
+                        "\" ausente ou fora do intervalo"};
     }
     return n;
   }
@@ -226,8 +267,12 @@ class UsfmBookParser {
   }
 
   std::string file_;
+  std::string name_;
   std::string_view text_;
   SourceBible& bible_;
+  bool one_of_many_;
+  bool in_title_ = false;
+  std::string pending_title_;  // a title (\d) before its chapter's first verse
   std::size_t pos_ = 0;
   int line_ = 1;
   SourceBook* book_ = nullptr;
@@ -238,21 +283,6 @@ class UsfmBookParser {
   int character_depth_ = 0;
   bool in_attributes_ = false;
   bool word_break_ = false;
-};
-
-std::string ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ImportError{path.string() + ": cannot read the file"};
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  return contents.str();
-}
-
-struct ZipCloser {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct ZipFileCloser {
-  void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
 
 bool LooksLikeUsfmName(std::string name) {
@@ -269,50 +299,19 @@ bool LooksLikeUsfmName(std::string name) {
 }
 
 void ReadZip(const std::filesystem::path& path, SourceBible& bible) {
-  int error = 0;
-  std::unique_ptr<zip_t, ZipCloser> archive(
-      zip_open(path.c_str(), ZIP_RDONLY, &error));
-  if (!archive) {
-    throw ImportError{path.string() + ": not a readable zip archive"};
+  const ZipArchive archive(path);
+  std::vector<ZipArchive::Member> members;
+  for (const ZipArchive::Member& member : archive.members()) {
+    if (LooksLikeUsfmName(member.name)) members.push_back(member);
   }
-  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-  std::vector<std::pair<std::string, zip_uint64_t>> members;
-  for (zip_int64_t i = 0; i < count; ++i) {
-    zip_stat_t stat;
-    if (zip_stat_index(archive.get(), i, 0, &stat) != 0 ||
-        stat.name == nullptr) {
-      continue;
-    }
-    const std::string name = stat.name;
-    if (name.empty() || name.back() == '/' || !LooksLikeUsfmName(name)) {
-      continue;
-    }
-    if (stat.size > kMaxBookFileSize) {
-      throw ImportError{path.string() + ": " + name +
-                        " is too large for a book file"};
-    }
-    members.emplace_back(name, static_cast<zip_uint64_t>(i));
-  }
-  std::sort(members.begin(), members.end());
-  for (const auto& [name, index] : members) {
-    const std::string where = path.string() + ": " + name;
-    std::unique_ptr<zip_file_t, ZipFileCloser> member(
-        zip_fopen_index(archive.get(), index, 0));
-    if (!member) throw ImportError{where + ": cannot unpack"};
-    std::string text(kMaxBookFileSize + 1, '\0');
-    std::size_t got = 0;
-    while (got < text.size()) {
-      const zip_int64_t n =
-          zip_fread(member.get(), text.data() + got, text.size() - got);
-      if (n < 0) throw ImportError{where + ": cannot unpack"};
-      if (n == 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    if (got > kMaxBookFileSize) {
-      throw ImportError{where + ": too large for a book file"};
-    }
-    text.resize(got);
-    UsfmBookParser(where, text, bible).Parse();
+  std::sort(members.begin(), members.end(),
+            [](const auto& a, const auto& b) { return a.name < b.name; });
+  for (const ZipArchive::Member& member : members) {
+    const std::string text = archive.Read(member, kMaxBookFileSize);
+    UsfmBookParser(archive.Where(member),
+                   std::filesystem::path(member.name).filename().string(), text,
+                   bible, true)
+        .Parse();
   }
 }
 
@@ -324,21 +323,25 @@ SourceBible ReadUsfm(const std::filesystem::path& path) {
   if (std::filesystem::is_directory(path, error)) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
-      if (entry.is_regular_file() &&
-          LooksLikeUsfmName(entry.path().filename().string())) {
+      if (LooksLikeUsfmName(entry.path().filename().string())) {
         files.push_back(entry.path());
       }
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-      const std::string text = ReadWholeFile(file);
-      UsfmBookParser(file.string(), text, bible).Parse();
+      // Anything but a regular file is refused when opened, never waited on.
+      const std::string text = ReadSourceFile(file, kMaxBookFileSize);
+      UsfmBookParser(file.string(), file.filename().string(), text, bible, true)
+          .Parse();
     }
-  } else if (ReadWholeFile(path).substr(0, 4) == "PK\x03\x04") {
+    return bible;
+  }
+  const std::string text = ReadSourceFile(path);
+  if (IsZipHead(text)) {
     ReadZip(path, bible);
   } else {
-    const std::string text = ReadWholeFile(path);
-    UsfmBookParser(path.string(), text, bible).Parse();
+    UsfmBookParser(path.string(), path.filename().string(), text, bible, false)
+        .Parse();
   }
   return bible;
 }

@@ -28,6 +28,79 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& i) {
   return cp;
 }
 
+// Characters nobody sees in a text: control characters (the line structure
+// aside), the soft hyphen, zero-width spaces and joiners, direction marks
+// and embeddings, the word joiner and the byte-order mark. Files downloaded
+// from the usual sources carry them inside words; they are dropped.
+bool IsInvisible(char32_t c) {
+  if (c < 0x20) return c != U'\t' && c != U'\n' && c != U'\r';
+  return (c >= 0x7F && c <= 0x9F) || c == 0xAD ||
+         (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x2069) ||
+         c == 0xFEFF;
+}
+
+// Spaces of every width, line and paragraph separators.
+bool IsSpace(char32_t c) {
+  return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == 0xA0 ||
+         c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+         c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// The plain reading of a typographic character that has one in Latin-1;
+// nullptr when it has none.
+const char* PlainForm(char32_t c) {
+  switch (c) {
+    case U'\u201C':  // quotation marks, double
+    case U'\u201D':
+    case U'\u201E':
+    case U'\u201F':
+    case U'\u2033':  // double prime
+      return "\"";
+    case U'\u2018':  // quotation marks, single, and apostrophes
+    case U'\u2019':
+    case U'\u201A':
+    case U'\u201B':
+    case U'\u02BC':
+    case U'\u2032':  // prime
+      return "'";
+    case U'\u2039':  // single guillemets
+      return "<";
+    case U'\u203A':
+      return ">";
+    // Hyphens, dashes and the minus sign: English texts set their asides
+    // with em dashes.
+    case U'\u2010':
+    case U'\u2011':
+    case U'\u2012':
+    case U'\u2013':
+    case U'\u2014':
+    case U'\u2015':
+    case U'\u2212':
+      return "-";
+    case U'\u2026':
+      return "...";
+    case U'\u2022':  // bullet
+    case U'\u2027':  // hyphenation point
+      return "\xB7";
+    default:
+      return nullptr;
+  }
+}
+
+// The word of `text` around byte `at`, for a message that a user can find
+// in the source.
+std::string_view WordAround(std::string_view text, std::size_t at) {
+  auto is_break = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+  };
+  std::size_t begin = at;
+  while (begin > 0 && !is_break(text[begin - 1])) --begin;
+  std::size_t end = at;
+  while (end < text.size() && !is_break(text[end])) ++end;
+  return text.substr(begin, end - begin);
+}
+
 }  // namespace
 
 std::string ConvertVerse(std::string_view utf8, const std::string& where) {
@@ -35,47 +108,26 @@ std::string ConvertVerse(std::string_view utf8, const std::string& where) {
   out.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
+    const std::size_t at = i;
     std::optional<char32_t> cp = NextCodePoint(utf8, i);
-    if (!cp) throw ImportError{where + ": text is not valid UTF-8"};
-    char c;
-    switch (*cp) {
-      case U'\u00A0':
-      case U'\n':
-      case U'\r':
-      case U'\t':
-        c = ' ';
-        break;
-      case U'\u201C':
-      case U'\u201D':
-        c = '"';
-        break;
-      case U'\u2018':
-      case U'\u2019':
-        c = '\'';
-        break;
-      // Hyphens and dashes, from the hyphen to the em dash: English texts
-      // set their asides with em dashes.
-      case U'\u2010':
-      case U'\u2011':
-      case U'\u2012':
-      case U'\u2013':
-      case U'\u2014':
-        c = '-';
-        break;
-      default:
-        // Other control characters would end a text early (zero) or a search
-        // scan (Ctrl-Z), so they are refused like any unmapped character.
-        if (*cp > 0xFF || *cp < 0x20 || *cp == 0x7F) {
-          char code[16];
-          std::snprintf(code, sizeof code, "U+%04X",
-                        static_cast<unsigned>(*cp));
-          throw ImportError{where + ": character " + code +
-                            " has no Latin-1 form"};
-        }
-        c = static_cast<char>(*cp);
+    if (!cp) throw ImportError{where + ": o texto não é UTF-8 válido"};
+    if (IsInvisible(*cp)) continue;
+    if (IsSpace(*cp)) {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+      continue;
     }
-    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-    out += c;
+    if (const char* plain = PlainForm(*cp)) {
+      out += plain;
+      continue;
+    }
+    if (*cp > 0xFF) {
+      char code[16];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*cp));
+      throw ImportError{where + ": o caractere " + code + " da palavra \"" +
+                        std::string(WordAround(utf8, at)) +
+                        "\" não tem forma em Latin-1"};
+    }
+    out += static_cast<char>(*cp);
   }
   if (!out.empty() && out.back() == ' ') out.pop_back();
   return out;

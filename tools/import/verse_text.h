@@ -7,11 +7,12 @@
 
 namespace orvalia {
 
-// One verse as the data files hold it: Latin-1 on one line, no-break spaces
-// and line breaks as spaces, runs of spaces collapsed, none at either end,
-// typographic quotes as their ASCII forms and every dash as a hyphen. Any
-// other character outside Latin-1, or a control character, throws an
-// ImportError that begins with `where`.
+// One verse as the data files hold it: Latin-1 on one line, every kind of
+// space and line break as a space, runs of spaces collapsed, none at either
+// end, invisible characters (controls, zero-width spaces, the byte-order
+// mark) dropped, typographic quotes, dashes and the ellipsis as their plain
+// forms. Any other character outside Latin-1 throws an ImportError that
+// begins with `where` and names the character and its word.
 std::string ConvertVerse(std::string_view utf8, const std::string& where);
 
 }  // namespace orvalia

@@ -3,12 +3,13 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
-#include <fstream>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "tools/import/import_error.h"
+#include "tools/import/xml_end_tags.h"
 
 namespace orvalia {
 namespace {
@@ -73,20 +74,43 @@ void OnText(void* user, const xmlChar* text, int length) {
   });
 }
 
+// What went wrong, in the words the program's users read; the parser's own
+// message is English.
+std::string XmlErrorInWords(int code) {
+  switch (code) {
+    case XML_ERR_TAG_NAME_MISMATCH:
+      return "uma marca de fim não corresponde à marca aberta";
+    case XML_ERR_TAG_NOT_FINISHED:
+    case XML_ERR_DOCUMENT_EMPTY:
+      return "o arquivo termina antes do fim do documento";
+    case XML_ERR_DOCUMENT_END:
+      return "há texto depois do fim do documento";
+    case XML_ERR_UNDECLARED_ENTITY:
+    case XML_WAR_UNDECLARED_ENTITY:
+      return "uma entidade (&...;) desconhecida";
+    case XML_ERR_INVALID_CHAR:
+    case XML_ERR_INVALID_ENCODING:
+      return "um caractere que o XML não admite";
+    case XML_ERR_GT_REQUIRED:
+      return "uma marca que não se fecha com >";
+    case XML_ERR_LT_IN_ATTRIBUTE:
+    case XML_ERR_ATTRIBUTE_NOT_STARTED:
+    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
+    case XML_ERR_ATTRIBUTE_REDEFINED:
+      return "uma marca mal escrita";
+    default:
+      return "erro " + std::to_string(code) + " da leitura do XML";
+  }
+}
+
 void OnError(void* user, xmlErrorPtr error) {
   if (error == nullptr || error->level == XML_ERR_WARNING) return;
-  if (error->code == XML_ERR_TAG_NAME_MISMATCH) return;
   auto* context = static_cast<xmlParserCtxtPtr>(error->ctxt);
   if (context == nullptr) context = static_cast<xmlParserCtxtPtr>(user);
   if (context == nullptr || context->_private == nullptr) return;
   ParseState& state = *static_cast<ParseState*>(context->_private);
-  std::string message = error->message != nullptr ? error->message : "";
-  while (!message.empty() &&
-         (message.back() == '\n' || message.back() == ' ')) {
-    message.pop_back();
-  }
-  state.Fail(ImportError{state.file + ": line " + std::to_string(error->line) +
-                         ": malformed XML: " + message});
+  state.Fail(ImportError{state.file + ": linha " + std::to_string(error->line) +
+                         ": XML malformado: " + XmlErrorInWords(error->code)});
 }
 
 // The character a UTF-8 text begins with; a malformed sequence gives 0,
@@ -132,11 +156,9 @@ std::string XmlAttributes::Get(std::string_view local_name) const {
   return {};
 }
 
-void ReadXmlEvents(const std::filesystem::path& path,
+void ReadXmlEvents(const std::string& file, std::string xml,
                    XmlEventHandler& handler) {
-  const std::string file = path.string();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ImportError{file + ": cannot read the file"};
+  BalanceEndTags(xml);
 
   xmlSAXHandler sax{};
   sax.initialized = XML_SAX2_MAGIC;
@@ -150,24 +172,27 @@ void ReadXmlEvents(const std::filesystem::path& path,
   ParseState state{&handler, file, nullptr, std::nullopt};
   std::unique_ptr<xmlParserCtxt, ContextFree> context(
       xmlCreatePushParserCtxt(&sax, nullptr, nullptr, 0, file.c_str()));
-  if (!context) throw ImportError{file + ": cannot start the XML parser"};
+  if (!context) {
+    throw ImportError{file + ": não foi possível iniciar a leitura do XML"};
+  }
   state.context = context.get();
   context->_private = &state;
-  // Recovery only lets a mismatched end tag through (see the header); every
-  // other error still stops the import. No network, no external entities.
-  xmlCtxtUseOptions(context.get(), XML_PARSE_RECOVER | XML_PARSE_NONET);
+  // No recovery: a parser that recovers closes elements where the file does
+  // not, and a verse would end early without a word. No network, no
+  // external entities.
+  xmlCtxtUseOptions(context.get(), XML_PARSE_NONET);
 
-  std::vector<char> chunk(1 << 16);
+  constexpr std::size_t kChunk = 1 << 16;
+  std::size_t at = 0;
   while (!state.failure) {
-    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    const std::streamsize got = in.gcount();
-    const bool last = got < static_cast<std::streamsize>(chunk.size());
-    xmlParseChunk(context.get(), chunk.data(), static_cast<int>(got),
+    const std::size_t size = std::min(kChunk, xml.size() - at);
+    const bool last = at + size == xml.size();
+    xmlParseChunk(context.get(), xml.data() + at, static_cast<int>(size),
                   last ? 1 : 0);
+    at += size;
     if (last) break;
   }
   if (state.failure) throw *state.failure;
-  if (in.bad()) throw ImportError{file + ": cannot read the file"};
 }
 
 bool IsWordCharacter(char32_t c) {

@@ -3,7 +3,6 @@
 #ifndef ORVALIA_TOOLS_IMPORT_XML_EVENTS_H_
 #define ORVALIA_TOOLS_IMPORT_XML_EVENTS_H_
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -32,14 +31,12 @@ class XmlEventHandler {
   virtual void Text(std::string_view utf8) = 0;
 };
 
-// Parses `path`, calling `handler` in document order. Any error makes it
-// throw an ImportError naming the file and line, with one exception: an end
-// tag that does not match the innermost open element ends that element
-// instead. Module exports write lists and poetry lines that run across
-// verses that way; the verse and chapter structure the import reads is not
-// affected. An ImportError thrown by the handler stops the parse and is
-// passed on.
-void ReadXmlEvents(const std::filesystem::path& path, XmlEventHandler& handler);
+// Parses the document `xml` read from `file`, calling `handler` in document
+// order. End tags are balanced first (see xml_end_tags.h); any other error
+// makes it throw an ImportError naming the file and line. An ImportError thrown
+// by the handler stops the parse and is passed on.
+void ReadXmlEvents(const std::string& file, std::string xml,
+                   XmlEventHandler& handler);
 
 // A verse's text gets a space where words met with only markup between them
 // (`<w>God</w><note>...</note><w>created</w>`): true for a letter or digit

@@ -19,13 +19,25 @@ bool IsLeftOut(std::string_view name) {
          name == "DIV";
 }
 
+// The name to show: the <title>, unless it is missing or written as an
+// identifier (underscores for spaces) where the root's biblename is not.
+std::string BetterName(const std::string& title, const std::string& biblename) {
+  if (title.empty()) return biblename;
+  const bool title_is_identifier = title.find('_') != std::string::npos;
+  const bool biblename_is_identifier = biblename.find('_') != std::string::npos;
+  if (title_is_identifier && !biblename.empty() && !biblename_is_identifier) {
+    return biblename;
+  }
+  return title;
+}
+
 class ZefaniaHandler : public XmlEventHandler {
  public:
-  explicit ZefaniaHandler(const std::filesystem::path& file)
-      : file_(file.string()) {}
+  explicit ZefaniaHandler(std::string file) : file_(std::move(file)) {}
 
   SourceBible Take() {
-    if (!saw_root_) throw ImportError{file_ + ": not a Zefania XML Bible"};
+    if (!saw_root_) throw ImportError{file_ + ": não é uma Bíblia Zefania XML"};
+    RemoveUsfmMarkers(bible_);
     return std::move(bible_);
   }
 
@@ -34,12 +46,13 @@ class ZefaniaHandler : public XmlEventHandler {
     line_ = line;
     if (!saw_root_) {
       if (name != "XMLBIBLE") {
-        throw ImportError{file_ + ": line " + std::to_string(line) +
-                          ": not a Zefania XML Bible (it starts with <" +
+        throw ImportError{file_ + ": linha " + std::to_string(line) +
+                          ": não é uma Bíblia Zefania XML (começa com <" +
                           std::string(name) + ">)"};
       }
       saw_root_ = true;
-      bible_.info.name = attributes.Get("biblename");
+      biblename_ = attributes.Get("biblename");
+      bible_.info.name = biblename_;
     }
     open_.emplace_back(name);
     if (name == "INFORMATION") in_information_ = true;
@@ -63,13 +76,13 @@ class ZefaniaHandler : public XmlEventHandler {
       }
     } else if (name == "CHAPTER") {
       chapter_ =
-          Number(attributes.Get("cnumber"), kMaxSourceChapter, "chapter");
+          Number(attributes.Get("cnumber"), kMaxSourceChapter, "capítulo");
     } else if (name == "VERS") {
       if (book_ != nullptr && chapter_ == 0) {
-        throw ImportError{Where() + ": verse outside a chapter"};
+        throw ImportError{Where() + ": versículo fora de um capítulo"};
       }
       const int verse =
-          Number(attributes.Get("vnumber"), kMaxSourceVerse, "verse");
+          Number(attributes.Get("vnumber"), kMaxSourceVerse, "versículo");
       verse_ = book_ == nullptr ? nullptr : &book_->Verse(chapter_, verse);
       word_break_ = true;
     } else if (name == "BR") {
@@ -89,10 +102,9 @@ class ZefaniaHandler : public XmlEventHandler {
     }
     if (opened == "VERS") verse_ = nullptr;
     if (opened == "CHAPTER") chapter_ = 0;
-    if (opened == "gr") word_break_ = true;
     if (opened == "INFORMATION") {
       in_information_ = false;
-      if (!title_.empty()) bible_.info.name = title_;
+      bible_.info.name = BetterName(title_, biblename_);
       bible_.info.abbreviation = identifier_;
       bible_.info.credit = rights_;
     }
@@ -111,14 +123,14 @@ class ZefaniaHandler : public XmlEventHandler {
 
  private:
   std::string Where() const {
-    return file_ + ": line " + std::to_string(line_);
+    return file_ + ": linha " + std::to_string(line_);
   }
 
   int Number(const std::string& text, int max, const char* what) const {
     const int n = ParseSourceNumber(text, max);
     if (n == 0 && book_ != nullptr) {
-      throw ImportError{Where() + ": " + what + " number \"" + text +
-                        "\" is missing or out of range"};
+      throw ImportError{Where() + ": número de " + what + " \"" + text +
+                        "\" ausente ou fora do intervalo"};
     }
     return n;
   }
@@ -141,6 +153,7 @@ class ZefaniaHandler : public XmlEventHandler {
   int line_ = 0;
   bool in_information_ = false;
   std::string* field_ = nullptr;
+  std::string biblename_;
   std::string title_;
   std::string identifier_;
   std::string rights_;
@@ -148,9 +161,9 @@ class ZefaniaHandler : public XmlEventHandler {
 
 }  // namespace
 
-SourceBible ReadZefania(const std::filesystem::path& file) {
+SourceBible ReadZefania(const std::string& file, std::string xml) {
   ZefaniaHandler handler(file);
-  ReadXmlEvents(file, handler);
+  ReadXmlEvents(file, std::move(xml), handler);
   return handler.Take();
 }
 
