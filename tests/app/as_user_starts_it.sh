@@ -12,6 +12,10 @@ cli=$build/cli/orvalia-cli
 for tool in Xvfb xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
 done
+# Under AddressSanitizer: the X keyboard library the window system loads
+# reads a string past its end where the strict string checks look, at every
+# start; that is not the program's code.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 tmp=$(mktemp -d)
 display=:$((300 + $$ % 300))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
