@@ -37,6 +37,9 @@ struct ProgramState {
   // The translations there are, and the menu that lists them.
   TranslationState translations;
   MainMenu menu;
+  // Where "Importar tradução..." last found a file in this run; the user's
+  // home until then.
+  std::filesystem::path import_folder;
 };
 
 // Makes `translation` the one the program reads: it replaces the old one

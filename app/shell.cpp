@@ -1,5 +1,7 @@
 #include "app/shell.h"
 
+#include <cstdlib>
+
 #include "app/import_names_dialog.h"
 #include "app/menu_dialogs.h"
 #include "app/splash_dialog.h"
@@ -20,6 +22,20 @@ void RebuildMenu(platform::MainWindow& window, ProgramState& state) {
   window.SetMenu(state.menu.Items());
 }
 
+// The chooser of a Bible to import: in the folder last used, else the home
+// folder, listing the forms the importer reads first.
+platform::FileChooser ImportFileChooser(const ProgramState& state) {
+  std::filesystem::path folder = state.import_folder;
+  if (folder.empty()) {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr) folder = home;
+  }
+  return {"Importar tradução"_latin1,
+          folder,
+          {{"Bíblias"_latin1, "*.xml *.osis *.zip *.usfm *.sfm *.json"},
+           {"Todos os arquivos"_latin1, "*"}}};
+}
+
 }  // namespace
 
 void ChooseTranslation(platform::MainWindow& window, ProgramState& state,
@@ -38,11 +54,26 @@ void ChooseTranslation(platform::MainWindow& window, ProgramState& state,
   RebuildMenu(window, state);
 }
 
+void ReloadIfReplaced(platform::MainWindow& window, ProgramState& state) {
+  if (!DataFilesChanged(state.translation)) return;
+  const std::filesystem::path folder = state.translation.folder;
+  TranslationLoad load = LoadTranslation(folder);
+  if (!load.translation) {
+    platform::ShowMessageBox(&window,
+                             Latin1FromUtf8(RefusalMessage(folder, load.error)),
+                             "Tradução"_latin1);
+    UseTranslation(state, UnusableTranslation(folder));
+    return;
+  }
+  UseTranslation(state, std::move(*load.translation));
+}
+
 void ImportTranslationFromMenu(platform::MainWindow& window,
                                ProgramState& state) {
   const std::optional<std::filesystem::path> file =
-      platform::ChooseFileToOpen(&window, "Importar tradução"_latin1);
+      platform::ChooseFileToOpen(&window, ImportFileChooser(state));
   if (!file) return;
+  state.import_folder = file->parent_path();
   TranslationImportOptions options;
   options.input = *file;
   // The file is read and checked first: a Bible that would be refused is
@@ -131,6 +162,7 @@ void MainWindowProc(platform::MainWindow& window,
       }
       for (const MenuDialog& dialog : MenuDialogs()) {
         if (dialog.command == message.command) {
+          ReloadIfReplaced(window, state);
           dialog.run(window, state);
           return;
         }

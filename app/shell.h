@@ -25,6 +25,13 @@ void MainWindowProc(platform::MainWindow& window,
 void ChooseTranslation(platform::MainWindow& window, ProgramState& state,
                        const Translation& translation);
 
+// Loads the translation read again when its data files were replaced since
+// it was loaded (an import from the command line while the program runs),
+// so that the dialogs never read files through the tables of others. A
+// folder that no longer loads is said in a message box, and its texts show
+// empty.
+void ReloadIfReplaced(platform::MainWindow& window, ProgramState& state);
+
 // "Importar tradução...": asks for a file, imports it into the user's
 // translations and reports the outcome or the import's message.
 void ImportTranslationFromMenu(platform::MainWindow& window,

@@ -218,14 +218,20 @@ void ShowMessageBox(Window* owner, std::string_view text,
 }
 
 std::optional<std::filesystem::path> ChooseFileToOpen(
-    Window* owner, std::string_view caption) {
+    Window* owner, const FileChooser& chooser) {
   if (g_file_chooser_answer) {
     auto answer = std::move(*g_file_chooser_answer);
     g_file_chooser_answer.reset();
     return answer;
   }
-  const QString file =
-      QFileDialog::getOpenFileName(OwnerWidget(owner), ToQString(caption));
+  QStringList filters;
+  for (const FileFilter& filter : chooser.filters) {
+    filters << ToQString(filter.description) + " (" +
+                   QString::fromStdString(filter.patterns) + ")";
+  }
+  const QString file = QFileDialog::getOpenFileName(
+      OwnerWidget(owner), ToQString(chooser.caption),
+      QString::fromStdString(chooser.folder.string()), filters.join(";;"));
   if (file.isEmpty()) return std::nullopt;
   return std::filesystem::path(file.toStdString());
 }
@@ -233,6 +239,8 @@ std::optional<std::filesystem::path> ChooseFileToOpen(
 void SetFileChooserAnswer(std::optional<std::filesystem::path> answer) {
   g_file_chooser_answer = std::move(answer);
 }
+
+void ClearFileChooserAnswer() { g_file_chooser_answer.reset(); }
 
 void PostQuitMessage(int exit_code) {
   if (loop_running) {

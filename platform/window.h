@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -97,11 +98,26 @@ void PostQuitMessage(int exit_code);
 void ShowMessageBox(Window* owner, std::string_view text,
                     std::string_view caption);
 
+// What the file chooser offers: it opens in `folder` (when it exists) and
+// lists the files of the first filter first; the user may switch to the
+// others. A filter is its description and its patterns ("*.xml *.zip").
+struct FileFilter {
+  std::string description;  // Latin-1
+  std::string patterns;
+};
+struct FileChooser {
+  std::string caption;  // Latin-1
+  std::filesystem::path folder;
+  std::vector<FileFilter> filters;
+};
+
 // The platform's file chooser over `owner`; nullopt when the user cancels.
 // Tests answer it with SetFileChooserAnswer instead.
-std::optional<std::filesystem::path> ChooseFileToOpen(Window* owner,
-                                                      std::string_view caption);
+std::optional<std::filesystem::path> ChooseFileToOpen(
+    Window* owner, const FileChooser& chooser);
 void SetFileChooserAnswer(std::optional<std::filesystem::path> answer);
+// Lets the next file chooser ask the user again.
+void ClearFileChooserAnswer();
 
 // Shows `cursor` over the whole program (nullptr: the arrow) and returns the
 // cursor shown before. The picture must live as long as it is shown.

@@ -11,6 +11,26 @@ TranslationDescription BuiltInDescription() {
   return {"Bíblia Livre"_latin1, "BLIVRE", ""};
 }
 
+DataFileStamps StampDataFiles(const std::filesystem::path& folder) {
+  DataFileStamps stamps;
+  std::size_t i = 0;
+  for (Testament t : {Testament::kOld, Testament::kNew}) {
+    for (const char* name : {TextFileName(t), CaptionFileName(t)}) {
+      std::error_code error;
+      const std::filesystem::path file = folder / name;
+      stamps[i].size = std::filesystem::file_size(file, error);
+      if (error) stamps[i].size = 0;
+      stamps[i].written = std::filesystem::last_write_time(file, error);
+      ++i;
+    }
+  }
+  return stamps;
+}
+
+bool DataFilesChanged(const LoadedTranslation& translation) {
+  return StampDataFiles(translation.folder) != translation.stamps;
+}
+
 TranslationLoad LoadTranslation(const std::filesystem::path& folder,
                                 WordingLoad wording) {
   TranslationLoad load;
@@ -22,6 +42,9 @@ TranslationLoad LoadTranslation(const std::filesystem::path& folder,
     load.error = "a pasta não existe";
     return load;
   }
+  // Stamped before reading: a file replaced while it is read shows as a
+  // change at the next check.
+  const DataFileStamps stamps = StampDataFiles(absolute);
   ScriptureTablesResult tables = BuildScriptureTables(absolute);
   if (!tables.ok) {
     load.error = std::move(tables.error);
@@ -29,6 +52,7 @@ TranslationLoad LoadTranslation(const std::filesystem::path& folder,
   }
   LoadedTranslation& loaded = load.translation.emplace();
   loaded.folder = std::move(absolute);
+  loaded.stamps = stamps;
   const std::optional<TranslationDescription> description =
       ReadTranslation(loaded.folder);
   loaded.described = description.has_value();
@@ -43,6 +67,7 @@ TranslationLoad LoadTranslation(const std::filesystem::path& folder,
 LoadedTranslation UnusableTranslation(const std::filesystem::path& folder) {
   LoadedTranslation unusable;
   unusable.folder = folder;
+  unusable.stamps = StampDataFiles(folder);
   unusable.description = ReadTranslation(folder).value_or(BuiltInDescription());
   return unusable;
 }

@@ -7,6 +7,7 @@
 #ifndef ORVALIA_TRANSLATION_LOADED_TRANSLATION_H_
 #define ORVALIA_TRANSLATION_LOADED_TRANSLATION_H_
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,19 @@
 #include "selfhelp/composed_wording.h"
 
 namespace orvalia {
+
+// What a data file was when its translation was loaded: a file replaced
+// since (a new import of the same folder) differs in one or the other.
+struct DataFileStamp {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type written{};
+  bool operator==(const DataFileStamp&) const = default;
+};
+using DataFileStamps = std::array<DataFileStamp, 4>;
+
+// The stamps of the four data files in `folder` now (a missing file has
+// the empty stamp).
+DataFileStamps StampDataFiles(const std::filesystem::path& folder);
 
 struct LoadedTranslation {
   // Where its four data files are read from, always by this path: empty
@@ -30,7 +44,14 @@ struct LoadedTranslation {
   ScriptureTables tables = EmptyScriptureTables();
   // Empty when loaded without it (the terminal commands need none).
   ComposedWording wording;
+  // The data files as they were read.
+  DataFileStamps stamps{};
 };
+
+// Whether the folder's data files are no longer those `translation` was
+// loaded from: something replaced them since (an import from the command
+// line while the program runs).
+bool DataFilesChanged(const LoadedTranslation& translation);
 
 // How a folder without TRADUCAO.TXT is named: the Bíblia Livre, the text the
 // program is made with.

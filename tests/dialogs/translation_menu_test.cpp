@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -63,11 +64,7 @@ std::string FixtureZefania() {
       "<identifier>IMP</identifier></INFORMATION>\n";
   const auto books = GetCanonicalBooks();
   for (std::size_t b = 0; b < books.size(); ++b) {
-    const bool last =
-        b + 1 == books.size() || books[b + 1].testament != books[b].testament;
-    const int chapters =
-        (last ? ChapterCount(books[b].testament) : books[b + 1].first_chapter) -
-        books[b].first_chapter;
+    const int chapters = BookChapterCount(books[b]);
     out += "<BIBLEBOOK bnumber=\"" + std::to_string(b + 1) + "\">";
     for (int c = 1; c <= chapters; ++c) {
       // One verse, and as many as the composed texts quote there: the
@@ -270,6 +267,42 @@ TEST_F(TranslationMenuTest,
   window.Close();
 }
 
+// Replaced behind the program's back (an import from the command line), the
+// translation read is loaded again before a dialog reads it; taken away, it
+// is said and its texts show empty.
+TEST_F(TranslationMenuTest, FilesReplacedSinceLoadingAreLoadedAgain) {
+  int argc = 0;
+  platform::Application application(argc, nullptr);
+  platform::MainWindow& window = CreateWindow(application);
+  MessageBoxAnswerer answerer;
+  ReloadIfReplaced(window, state_);
+  EXPECT_TRUE(answerer.boxes().empty()) << "nothing changed: nothing said";
+
+  const std::filesystem::path a = root_.path() / "A";
+  const std::filesystem::path renewed = root_.path() / "A2";
+  WriteFixtureTranslation(renewed,
+                          "nome=Renovada\r\nabreviatura=REN\r\ncredito=\r\n");
+  std::ofstream(renewed / "NOVO.DAT", std::ios::binary | std::ios::app)
+      << "2 Mais uma.\r\n";
+  std::filesystem::rename(a, root_.path() / "velha");
+  std::filesystem::rename(renewed, a);
+  ReloadIfReplaced(window, state_);
+  EXPECT_TRUE(answerer.boxes().empty());
+  EXPECT_EQ(state_.translation.description.name, "Renovada");
+  EXPECT_EQ(LastChapter(),
+            "Apocalipse 22\r\n1 Palavra inventada.\r\n2 Mais uma.\r\n");
+
+  std::filesystem::remove_all(a);
+  ReloadIfReplaced(window, state_);
+  ASSERT_EQ(answerer.boxes().size(), 1u);
+  EXPECT_NE(answerer.boxes()[0].text.find("n\xE3o pode ser usada"),
+            std::string::npos);
+  EXPECT_EQ(LastChapter(), "");
+  ReloadIfReplaced(window, state_);
+  EXPECT_EQ(answerer.boxes().size(), 1u) << "said once";
+  window.Close();
+}
+
 TEST_F(TranslationMenuTest, ImportReportsTheOutcomeAndListsTheNewOne) {
   int argc = 0;
   platform::Application application(argc, nullptr);
@@ -357,6 +390,56 @@ TEST_F(TranslationMenuTest, ImportReportsTheOutcomeAndListsTheNewOne) {
   platform::SetFileChooserAnswer(std::nullopt);  // the user cancels
   TranslationItems(window).back()->trigger();
   EXPECT_EQ(answerer.boxes().size(), 3u);
+  window.Close();
+}
+
+// The chooser opens in the home folder, then in the folder of the file last
+// chosen, and lists Bible files first, all files beside them.
+TEST_F(TranslationMenuTest, ImportChooserOpensAtHomeThenWhereTheLastFileWas) {
+  int argc = 0;
+  platform::Application application(argc, nullptr);
+  platform::MainWindow& window = CreateWindow(application);
+  MessageBoxAnswerer answerer;
+  TempDir home;
+  TempDir downloads;
+  const char* saved_home = std::getenv("HOME");
+  const std::string saved = saved_home != nullptr ? saved_home : "";
+  setenv("HOME", home.path().c_str(), 1);
+
+  struct Seen {
+    QString folder;
+    QStringList filters;
+  };
+  auto open_chooser = [&](const std::filesystem::path& pick) {
+    Seen seen;
+    WhenModalShows([&](QWidget* modal) {
+      auto* chooser = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(chooser, nullptr);
+      seen = {chooser->directory().absolutePath(), chooser->nameFilters()};
+      if (pick.empty()) {
+        chooser->reject();
+      } else {
+        chooser->selectFile(QString::fromStdString(pick.string()));
+        static_cast<QDialog*>(chooser)->accept();
+      }
+    });
+    platform::ClearFileChooserAnswer();
+    TranslationItems(window).back()->trigger();
+    return seen;
+  };
+
+  const Seen first = open_chooser(downloads.Write("ruim.xml", "<XMLBIBLE>"));
+  EXPECT_EQ(first.folder.toStdString(),
+            std::filesystem::canonical(home.path()).string());
+  EXPECT_EQ(first.filters,
+            QStringList({"Bíblias (*.xml *.osis *.zip *.usfm *.sfm *.json)",
+                         "Todos os arquivos (*)"}));
+  EXPECT_EQ(answerer.boxes().size(), 1u) << "the chosen file is read";
+
+  const Seen second = open_chooser({});
+  EXPECT_EQ(second.folder.toStdString(),
+            std::filesystem::canonical(downloads.path()).string());
+  setenv("HOME", saved.c_str(), 1);
   window.Close();
 }
 
