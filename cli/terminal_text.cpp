@@ -5,33 +5,14 @@
 #include <cstring>
 #include <utility>
 
-#include "scripture/latin1.h"
+#include "scripture/plain_text.h"
 
 namespace orvalia::cli {
 
 std::optional<std::string> ArgumentToLatin1(std::string_view utf8) {
-  // The same plain forms the import gives these characters.
-  static constexpr std::pair<std::string_view, char> kPlainForms[] = {
-      {"\u201C", '"'},  {"\u201D", '"'}, {"\u2018", '\''},
-      {"\u2019", '\''}, {"\u2013", '-'}, {"\u2014", '-'}};
-  std::string plain;
-  plain.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    bool replaced = false;
-    for (const auto& [form, ascii] : kPlainForms) {
-      if (utf8.substr(i).starts_with(form)) {
-        plain.push_back(ascii);
-        i += form.size();
-        replaced = true;
-        break;
-      }
-    }
-    if (!replaced) plain.push_back(utf8[i++]);
-  }
-  // An argument holds no zero byte, so a zero marks what had no form.
-  std::string latin1 = Latin1FromUtf8(plain, '\0');
-  if (latin1.find('\0') != std::string::npos) return std::nullopt;
-  return latin1;
+  PlainText plain = PlainLatin1FromUtf8(utf8);
+  if (!plain.whole()) return std::nullopt;
+  return std::move(plain.latin1);
 }
 
 void Output::Latin1(std::string_view text) {

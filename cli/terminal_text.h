@@ -9,9 +9,9 @@
 
 namespace orvalia::cli {
 
-// An argument in Latin-1. Typographic quotes and dashes become their plain
-// forms, as the data has them; nullopt when a character has no Latin-1 form
-// at all, since it could never be found in the text.
+// An argument read as Latin-1 by the rule for all text from outside (see
+// PlainLatin1FromUtf8); nullopt when a character has no Latin-1 reading at
+// all, since it could never be found in the text.
 std::optional<std::string> ArgumentToLatin1(std::string_view utf8);
 
 // Gathers output and writes it to a stream in large pieces, converting the

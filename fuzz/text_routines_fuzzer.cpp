@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "search/fold_for_search.h"
-#include "search/normalize_text.h"
+#include "scripture/fold_for_search.h"
+#include "scripture/normalize_text.h"
 #include "search/replace_all.h"
 
 namespace {

@@ -569,7 +569,7 @@ std::string QtDialog::GetText(int id, std::size_t max_chars) const {
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     return Truncated(button->text(), max_chars);
   } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-    return Truncated(ProgramTextForm(line->text()), max_chars);
+    return TypedText(line).latin1.substr(0, max_chars);
   } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
     return Truncated(FromEditText(edit->toPlainText()), max_chars);
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -582,11 +582,9 @@ std::optional<std::string> QtDialog::GetTypedText(int id,
                                                   std::size_t max_chars) const {
   auto* line = qobject_cast<QLineEdit*>(Control(id));
   if (line == nullptr) return GetText(id, max_chars);
-  QString text = ProgramTextForm(line->text());
-  text.truncate(static_cast<qsizetype>(
-      std::min(max_chars, static_cast<std::size_t>(text.size()))));
-  if (!IsLatin1(text)) return std::nullopt;
-  return FromQString(text);
+  const PlainText typed = TypedText(line);
+  if (!typed.whole()) return std::nullopt;
+  return typed.latin1.substr(0, max_chars);
 }
 
 int QtDialog::AddItem(int id, std::string_view latin1) {

@@ -39,35 +39,8 @@ QValidator::State SingleLineValidator::validate(QString& input,
   return Acceptable;
 }
 
-QString ProgramTextForm(const QString& text) {
-  QString form = text.normalized(QString::NormalizationForm_C);
-  for (QChar& c : form) {
-    switch (c.unicode()) {
-      case 0x201C:  // “
-      case 0x201D:  // ”
-        c = u'"';
-        break;
-      case 0x2018:  // ‘
-      case 0x2019:  // ’
-        c = u'\'';
-        break;
-      case 0x2013:  // –
-      case 0x2014:  // —
-        c = u'-';
-        break;
-      case 0x00A0:  // no-break space
-        c = u' ';
-        break;
-      default:
-        break;
-    }
-  }
-  return form;
-}
-
-bool IsLatin1(const QString& text) {
-  return std::all_of(text.cbegin(), text.cend(),
-                     [](QChar c) { return c.unicode() <= 0xFF; });
+PlainText TypedText(const QLineEdit* field) {
+  return PlainLatin1FromUtf8(field->text().toStdString());
 }
 
 }  // namespace orvalia::platform

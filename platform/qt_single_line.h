@@ -3,8 +3,10 @@
 #ifndef ORVALIA_PLATFORM_QT_SINGLE_LINE_H_
 #define ORVALIA_PLATFORM_QT_SINGLE_LINE_H_
 
-#include <QString>
+#include <QLineEdit>
 #include <QValidator>
+
+#include "scripture/plain_text.h"
 
 namespace orvalia::platform {
 
@@ -18,15 +20,10 @@ class SingleLineValidator : public QValidator {
   State validate(QString& input, int& pos) const override;
 };
 
-// `text` in the form the program's Latin-1 text uses: composed (a letter
-// and a combining accent, as pastes often bring them, become the accented
-// letter), typographic quotes and dashes and the no-break space made plain
-// as the import makes them in the Bible text. Characters that still have
-// no Latin-1 form are left as they are.
-QString ProgramTextForm(const QString& text);
-
-// True when every character of `text` has a Latin-1 form.
-bool IsLatin1(const QString& text);
+// What the field holds, read as the program's Latin-1 by the rule every
+// text from outside follows (accents composed, pasted typographic forms
+// and odd spaces made plain, as the import makes them in the Bible text).
+PlainText TypedText(const QLineEdit* field);
 
 }  // namespace orvalia::platform
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "scripture/fold_for_search.h"
 #include "scripture/latin1.h"
-#include "search/fold_for_search.h"
 
 namespace orvalia {
 namespace {
@@ -156,15 +156,6 @@ BookLookup FindBook(std::string_view typed) {
   return Collect([&](const Name& n) {
     return n.full && n.folded_key.starts_with(folded_key);
   });
-}
-
-int BookChapterCount(const CanonicalBook& book) {
-  const auto books = GetCanonicalBooks(book.testament);
-  const CanonicalBook* next = &book + 1;
-  const ChapterIndex end = next == books.data() + books.size()
-                               ? ChapterCount(book.testament)
-                               : next->first_chapter;
-  return end - book.first_chapter;
 }
 
 }  // namespace orvalia

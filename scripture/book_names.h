@@ -27,9 +27,6 @@ BookLookup FindBook(std::string_view typed_name);
 
 inline constexpr int kMinNamePrefix = 3;
 
-// How many chapters the book has.
-int BookChapterCount(const CanonicalBook& book);
-
 }  // namespace orvalia
 
 #endif  // ORVALIA_SCRIPTURE_BOOK_NAMES_H_

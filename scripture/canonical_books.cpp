@@ -100,4 +100,13 @@ const CanonicalBook* FindBookOfChapter(Testament t, ChapterIndex chapter) {
   return &*(after - 1);
 }
 
+int BookChapterCount(const CanonicalBook& book) {
+  const auto books = GetCanonicalBooks(book.testament);
+  const CanonicalBook* next = &book + 1;
+  const ChapterIndex end = next == books.data() + books.size()
+                               ? ChapterCount(book.testament)
+                               : next->first_chapter;
+  return end - book.first_chapter;
+}
+
 }  // namespace orvalia

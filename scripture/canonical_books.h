@@ -27,6 +27,9 @@ std::span<const CanonicalBook> GetCanonicalBooks(Testament t);
 // The book holding `chapter`, or nullptr for an index outside the testament.
 const CanonicalBook* FindBookOfChapter(Testament t, ChapterIndex chapter);
 
+// How many chapters the book has.
+int BookChapterCount(const CanonicalBook& book);
+
 }  // namespace orvalia
 
 #endif  // ORVALIA_SCRIPTURE_CANONICAL_BOOKS_H_

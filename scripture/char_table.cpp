@@ -1,4 +1,4 @@
-#include "search/char_table.h"
+#include "scripture/char_table.h"
 
 #include <cstring>
 

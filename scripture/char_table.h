@@ -1,7 +1,7 @@
 // Looking bytes up in a character table and translating them through a pair
 // of position-matched tables. Texts are zero-terminated Latin-1.
-#ifndef ORVALIA_SEARCH_CHAR_TABLE_H_
-#define ORVALIA_SEARCH_CHAR_TABLE_H_
+#ifndef ORVALIA_SCRIPTURE_CHAR_TABLE_H_
+#define ORVALIA_SCRIPTURE_CHAR_TABLE_H_
 
 namespace orvalia {
 
@@ -16,4 +16,4 @@ char* TranslateChars(char* text, const char* from, const char* to);
 
 }  // namespace orvalia
 
-#endif  // ORVALIA_SEARCH_CHAR_TABLE_H_
+#endif  // ORVALIA_SCRIPTURE_CHAR_TABLE_H_

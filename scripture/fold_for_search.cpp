@@ -1,9 +1,9 @@
-#include "search/fold_for_search.h"
+#include "scripture/fold_for_search.h"
 
 #include <array>
 
-#include "search/char_table.h"
-#include "search/normalize_text.h"
+#include "scripture/char_table.h"
+#include "scripture/normalize_text.h"
 
 namespace orvalia {
 namespace {

@@ -1,8 +1,8 @@
 // The form in which the accent- and case-insensitive search compares texts:
 // the accented letters of Portuguese become plain letters and every ASCII
 // letter becomes a capital.
-#ifndef ORVALIA_SEARCH_FOLD_FOR_SEARCH_H_
-#define ORVALIA_SEARCH_FOLD_FOR_SEARCH_H_
+#ifndef ORVALIA_SCRIPTURE_FOLD_FOR_SEARCH_H_
+#define ORVALIA_SCRIPTURE_FOLD_FOR_SEARCH_H_
 
 #include <array>
 
@@ -27,4 +27,4 @@ const SearchFoldTable& GetSearchFoldTable();
 
 }  // namespace orvalia
 
-#endif  // ORVALIA_SEARCH_FOLD_FOR_SEARCH_H_
+#endif  // ORVALIA_SCRIPTURE_FOLD_FOR_SEARCH_H_

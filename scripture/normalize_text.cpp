@@ -1,4 +1,4 @@
-#include "search/normalize_text.h"
+#include "scripture/normalize_text.h"
 
 #include <cstddef>
 #include <cstring>

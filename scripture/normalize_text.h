@@ -1,8 +1,8 @@
 // An in-place text normaliser steered by flag bits: white space, quoted
 // runs, letter case and control characters. Only ASCII bytes have a class;
 // bytes 0x80 to 0xFF (the accented letters) are never changed or removed.
-#ifndef ORVALIA_SEARCH_NORMALIZE_TEXT_H_
-#define ORVALIA_SEARCH_NORMALIZE_TEXT_H_
+#ifndef ORVALIA_SCRIPTURE_NORMALIZE_TEXT_H_
+#define ORVALIA_SCRIPTURE_NORMALIZE_TEXT_H_
 
 #include <cstdint>
 
@@ -35,4 +35,4 @@ char* NormalizeText(char* text, TextFlags flags);
 
 }  // namespace orvalia
 
-#endif  // ORVALIA_SEARCH_NORMALIZE_TEXT_H_
+#endif  // ORVALIA_SCRIPTURE_NORMALIZE_TEXT_H_

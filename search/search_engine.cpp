@@ -3,10 +3,10 @@
 #include <cstring>
 #include <utility>
 
+#include "scripture/normalize_text.h"
 #include "search/busy_animation.h"
 #include "search/hit_chapter.h"
 #include "search/line_skipper.h"
-#include "search/normalize_text.h"
 #include "search/replace_all.h"
 #include "search/results_file.h"
 #include "search/term_finder.h"

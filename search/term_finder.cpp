@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "search/fold_for_search.h"
+#include "scripture/fold_for_search.h"
 
 namespace orvalia {
 namespace {

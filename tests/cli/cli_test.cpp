@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "scripture/chapter_list.h"
+#include "scripture/fold_for_search.h"
 #include "scripture/latin1.h"
 #include "scripture/testament.h"
-#include "search/fold_for_search.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {
@@ -237,6 +237,15 @@ TEST(CliSearchTest, ListsWhatAPlainScanOfTheDataFinds) {
        "amor de Deus",
        false},
       {{"buscar", "--novo", "--cor=nunca", "Jesus"}, {"NOVO"}, "Jesus", false},
+      // Pasted forms read as the program's fields read them.
+      {{"buscar", "--novo", "filho de\u00A0Deus"},
+       {"NOVO"},
+       "filho de Deus",
+       false},
+      {{"buscar", "--velho", "corac\u0327a\u0303o"},
+       {"VELHO"},
+       "coração",
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.term);

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "scripture/fold_for_search.h"
 #include "scripture/latin1.h"
-#include "search/fold_for_search.h"
 #include "search/results_file.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"

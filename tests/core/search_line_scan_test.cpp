@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "scripture/fold_for_search.h"
 #include "scripture/latin1.h"
-#include "search/fold_for_search.h"
 #include "search/line_skipper.h"
 #include "search/search_limits.h"
 #include "search/term_finder.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "scripture/char_table.h"
+#include "scripture/fold_for_search.h"
 #include "scripture/latin1.h"
-#include "search/char_table.h"
-#include "search/fold_for_search.h"
-#include "search/normalize_text.h"
+#include "scripture/normalize_text.h"
 #include "search/replace_all.h"
 
 namespace orvalia {

@@ -45,12 +45,7 @@ struct FixtureBook {
 };
 
 int CanonChapters(int index) {
-  const auto books = GetCanonicalBooks();
-  const CanonicalBook& book = books[index];
-  const auto same = GetCanonicalBooks(book.testament);
-  const bool last = &book == &same.back();
-  return (last ? ChapterCount(book.testament) : (&book + 1)->first_chapter) -
-         book.first_chapter;
+  return BookChapterCount(GetCanonicalBooks()[index]);
 }
 
 // Two verses a chapter: "Palavra <book> <chapter> <verse>", made up; and

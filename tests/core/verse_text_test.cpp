@@ -1,6 +1,6 @@
-// The text rules every source goes through, one case a row: what real
-// Bibles carry that nobody sees, the typographic forms with a plain Latin-1
-// reading, and the refusal of a character without one, naming its word.
+// A verse as the import writes it, one case a row: one line of single
+// spaces, and the refusal of a character without a Latin-1 reading naming
+// its word. (The reading of each character is plain_text_test's.)
 #include "tools/import/verse_text.h"
 
 #include <gtest/gtest.h>
@@ -21,40 +21,12 @@ std::string Converted(const std::string& utf8) {
   }
 }
 
-TEST(VerseTextTest, EachCharacterClassAsTheImportWritesIt) {
+TEST(VerseTextTest, OneLineOfSingleSpacesOrARefusalNamingTheWord) {
   const struct {
     const char* name;
     std::string utf8;
     std::string latin1;
   } cases[] = {
-      {"DelInsideAWord", "pala\x7Fvra", "palavra"},
-      {"C0ControlsOtherThanLineEnds",
-       "a\x01"
-       "b\x1A"
-       "c\x1F"
-       "d",
-       "abcd"},
-      {"C1Control",
-       "a\xC2\x85"
-       "b\xC2\x9F"
-       "c",
-       "abc"},
-      {"SoftHyphen", "pala\xC2\xADvra", "palavra"},
-      {"ZeroWidthSpaceJoinersAndMarks",
-       "a\xE2\x80\x8B"
-       "b\xE2\x80\x8C"
-       "c\xE2\x80\x8D"
-       "d\xE2\x80\x8E"
-       "e\xE2\x80\x8F"
-       "f",
-       "abcdef"},
-      {"WordJoinerAndDirectionEmbeddings",
-       "a\xE2\x81\xA0"
-       "b\xE2\x80\xAA"
-       "c\xE2\x81\xA6"
-       "d",
-       "abcd"},
-      {"ByteOrderMarkAlone", "\xEF\xBB\xBF", ""},
       {"ByteOrderMarkBetweenWords", "um \xEF\xBB\xBF dois", "um dois"},
       {"LineEndsAndTabs", "um\r\n\tdois\n", "um dois"},
       {"EveryUnicodeSpace",
@@ -67,23 +39,11 @@ TEST(VerseTextTest, EachCharacterClassAsTheImportWritesIt) {
        "a b c d e f"},
       {"SpacesCollapsedAndTrimmed", " \xC2\xA0 um  \xE2\x80\x8B  dois \xC2\xA0",
        "um dois"},
-      {"Ellipsis", "e ent\xC3\xA3o\xE2\x80\xA6", "e ent\xE3o..."},
-      {"HyphensDashesAndMinus",
-       "a\xE2\x80\x90"
-       "b\xE2\x80\x91"
-       "c\xE2\x80\x94"
-       "d\xE2\x80\x95"
-       "e\xE2\x88\x92"
-       "f",
-       "a-b-c-d-e-f"},
-      {"ModifierApostropheAndQuotes",
-       "d\xCA\xBC\xC3\xA1gua \xE2\x80\x9Esim\xE2\x80\x9C "
-       "\xE2\x80\x9An\xC3\xA3o\xE2\x80\x98",
-       "d'\xE1gua \"sim\" 'n\xE3o'"},
-      {"Latin1LettersAsTheyAre", "cora\xC3\xA7\xC3\xA3o \xC2\xB6",
-       "cora\xE7\xE3o \xB6"},
       {"NoLatin1FormNamesItsWord", "custa 10\xE2\x82\xAC hoje",
        "refused: Livro 1:1: o caractere U+20AC da palavra \"10\xE2\x82\xAC\" "
+       "n\xC3\xA3o tem forma em Latin-1"},
+      {"AccentWithoutALatin1Letter", "um q\xCC\x81 dois",
+       "refused: Livro 1:1: o caractere U+0301 da palavra \"q\xCC\x81\" "
        "n\xC3\xA3o tem forma em Latin-1"},
       {"NotUtf8",
        "a\xFF"

@@ -31,16 +31,6 @@ constexpr struct {
 // comments and a document type before the root element.
 constexpr std::size_t kSniffSize = 4096;
 
-int CanonChapterCount(const CanonicalBook& book) {
-  const std::span<const CanonicalBook> books =
-      GetCanonicalBooks(book.testament);
-  const CanonicalBook* next = &book + 1;
-  if (next == books.data() + books.size()) {
-    return ChapterCount(book.testament) - book.first_chapter;
-  }
-  return next->first_chapter - book.first_chapter;
-}
-
 std::string BookName(const CanonicalBook& book) {
   return Utf8FromLatin1(book.caption_name);
 }
@@ -57,7 +47,7 @@ std::vector<Book> CanonBooks(const SourceBible& source,
     if (found == nullptr) {
       throw ImportError{input.string() + ": falta o livro " + BookName(canon)};
     }
-    const int expected = CanonChapterCount(canon);
+    const int expected = BookChapterCount(canon);
     const int count = static_cast<int>(found->chapters.size());
     if (count != expected) {
       throw ImportError{found->file + ": " + BookName(canon) + " tem " +
