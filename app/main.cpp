@@ -16,24 +16,25 @@
 
 namespace {
 
-// share/orvalia/traducoes of the prefix the program is installed in
-// (libexec/orvalia/orvalia), or nothing when it runs from elsewhere.
-std::filesystem::path InstalledTranslations() {
+// The translations installed with the program: traducoes in the data folder
+// the `orvalia` command names, which knows the installation's layout; none
+// when the program runs from elsewhere.
+std::filesystem::path InstalledTranslations(
+    const std::filesystem::path& data_folder) {
+  if (data_folder.empty()) return {};
   std::error_code error;
-  const std::filesystem::path exe =
-      std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  const std::filesystem::path root =
-      exe.parent_path().parent_path().parent_path() / "share/orvalia/traducoes";
+  const std::filesystem::path root = data_folder / "traducoes";
   return std::filesystem::is_directory(root, error) ? root
                                                     : std::filesystem::path();
 }
 
 // The translations there are: those installed and imported, and the
 // folder the program was started in.
-orvalia::TranslationState ListTranslations() {
+orvalia::TranslationState ListTranslations(
+    const std::filesystem::path& data_folder) {
   orvalia::TranslationState list;
-  list.places = orvalia::DefaultTranslationPlaces(InstalledTranslations());
+  list.places =
+      orvalia::DefaultTranslationPlaces(InstalledTranslations(data_folder));
   // A working folder deleted under the program has no path any more; its
   // data files are then named by their relative names, and found missing.
   std::error_code no_folder;
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
                       std::cerr)
                 : std::nullopt;
   if (installed && !working_folder) return 1;
-  orvalia::TranslationState list = ListTranslations();
+  orvalia::TranslationState list = ListTranslations(data_folder);
   orvalia::LoadedTranslation first =
       orvalia::LoadStartTranslation(list, std::cerr);
   // What the window system left of the arguments: a reference to open,

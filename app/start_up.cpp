@@ -25,7 +25,8 @@ std::filesystem::path TakeDataFolderOption(int& argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument.starts_with(option)) {
-      folder = argument.substr(option.size());
+      // Absolute: the program leaves the folder it was started in.
+      folder = std::filesystem::absolute(argument.substr(option.size()));
     } else {
       argv[kept++] = argv[i];
     }

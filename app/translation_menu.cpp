@@ -3,7 +3,7 @@
 #include "resources/shell_resources.h"
 #include "scripture/latin1.h"
 #include "scripture/testament.h"
-#include "translation/loaded_translation.h"
+#include "translation/translation_list.h"
 
 namespace orvalia {
 namespace {
@@ -18,33 +18,18 @@ std::string MenuText(const std::string& name) {
   return text;
 }
 
-bool SameFolder(const std::filesystem::path& a,
-                const std::filesystem::path& b) {
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
-}
-
 }  // namespace
 
 std::vector<Translation> ProgramTranslations(const TranslationState& state) {
-  std::vector<Translation> list;
   std::error_code error;
   const bool start_has_data =
       std::filesystem::is_regular_file(
           state.start / TextFileName(Testament::kOld), error) &&
       std::filesystem::is_regular_file(
           state.start / TextFileName(Testament::kNew), error);
-  if (start_has_data) {
-    list.push_back(
-        {state.start,
-         ReadTranslation(state.start).value_or(BuiltInDescription())});
-  }
-  for (Translation& t : ListTranslations(state.places.roots)) {
-    if (!start_has_data || !SameFolder(t.folder, state.start)) {
-      list.push_back(std::move(t));
-    }
-  }
-  return list;
+  return TranslationList(
+      start_has_data ? std::optional(state.start) : std::nullopt,
+      state.places.roots);
 }
 
 void MainMenu::Build(const TranslationState& state,

@@ -2,9 +2,10 @@
 
 #include <system_error>
 
+#include "packaging/install_layout.h"
 #include "scripture/latin1.h"
 #include "scripture/testament.h"
-#include "translation/loaded_translation.h"
+#include "translation/translation_list.h"
 
 namespace orvalia::cli {
 namespace {
@@ -14,14 +15,6 @@ namespace {
 #ifndef ORVALIA_CLI_INSTALLED_DATA_DIR
 #define ORVALIA_CLI_INSTALLED_DATA_DIR "../../share/orvalia"
 #endif
-
-std::optional<std::filesystem::path> ExecutableFolder() {
-  std::error_code error;
-  const std::filesystem::path self =
-      std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return std::nullopt;
-  return self.parent_path();
-}
 
 bool HoldsTestament(const std::filesystem::path& folder) {
   std::error_code error;
@@ -34,34 +27,16 @@ bool HoldsTestament(const std::filesystem::path& folder) {
 }
 
 std::optional<std::filesystem::path> InstalledDataFolder() {
-  std::optional<std::filesystem::path> own = ExecutableFolder();
-  if (!own) return std::nullopt;
-  return (*own / ORVALIA_CLI_INSTALLED_DATA_DIR).lexically_normal();
+  return BesideThisExecutable(ORVALIA_CLI_INSTALLED_DATA_DIR);
 }
 
 }  // namespace
 
 std::vector<Translation> AvailableTranslations() {
-  std::vector<Translation> translations;
-  if (std::optional<std::filesystem::path> data = FindDataFolder()) {
-    translations.push_back(
-        {*data, ReadTranslation(*data).value_or(BuiltInDescription())});
-  }
   const std::optional<std::filesystem::path> installed = InstalledDataFolder();
   const TranslationPlaces places = DefaultTranslationPlaces(
       installed ? *installed / "traducoes" : std::filesystem::path());
-  for (Translation& t : ListTranslations(places.roots)) {
-    // The data folder found first may be one of them by another path.
-    std::error_code error;
-    if (!translations.empty() &&
-        std::filesystem::weakly_canonical(t.folder, error) ==
-            std::filesystem::weakly_canonical(translations.front().folder,
-                                              error)) {
-      continue;
-    }
-    translations.push_back(std::move(t));
-  }
-  return translations;
+  return TranslationList(FindDataFolder(), places.roots);
 }
 
 std::vector<std::filesystem::path> DataFolderCandidates() {

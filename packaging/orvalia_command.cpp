@@ -2,10 +2,10 @@
 // the request to the program that serves it, found beside the command in the
 // installed tree: a subcommand ("ler", "buscar") or --help and --version
 // (-h, -V) go, as they are, to the command-line program, which needs no
-// display; anything else (nothing, or a reference to open) to the desktop program,
-// with the installed data folder as --dados=<folder> in front. The desktop
-// program prepares the user's working folder itself, where it can show a
-// message box when something is wrong.
+// display; anything else (nothing, or a reference to open) to the desktop
+// program, with the installed data folder as --dados=<folder> in front. The
+// desktop program prepares the user's working folder itself, where it can show
+// a message box when something is wrong.
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "packaging/install_layout.h"
 
 namespace fs = std::filesystem;
 
@@ -46,24 +48,20 @@ bool IsCommandLineRequest(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::error_code error;
-  const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  if (error) {
+  const bool command_line = IsCommandLineRequest(argc, argv);
+  const std::optional<fs::path> program = orvalia::BesideThisExecutable(
+      command_line ? kRelativeCommandLineProgram : kRelativeDesktopProgram);
+  const std::optional<fs::path> data_folder =
+      orvalia::BesideThisExecutable(kRelativeDataFolder);
+  if (!program || !data_folder) {
     std::cerr << "orvalia: não foi possível saber onde o programa está "
-                 "instalado: "
-              << error.message() << '\n';
+                 "instalado\n";
     return kCannotRun;
   }
-  const fs::path here = self.parent_path();
-  const bool command_line = IsCommandLineRequest(argc, argv);
-  const fs::path program = (here / (command_line ? kRelativeCommandLineProgram
-                                                 : kRelativeDesktopProgram))
-                               .lexically_normal();
-  const fs::path data_folder = (here / kRelativeDataFolder).lexically_normal();
 
-  std::vector<std::string> arguments = {program.string()};
+  std::vector<std::string> arguments = {program->string()};
   if (!command_line) {
-    arguments.push_back(kDataFolderOption + data_folder.string());
+    arguments.push_back(kDataFolderOption + data_folder->string());
   }
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
   std::vector<char*> pointers;
@@ -71,7 +69,7 @@ int main(int argc, char** argv) {
   pointers.push_back(nullptr);
   execv(pointers[0], pointers.data());
 
-  std::cerr << "orvalia: não foi possível iniciar " << program.string() << ": "
+  std::cerr << "orvalia: não foi possível iniciar " << program->string() << ": "
             << std::strerror(errno) << '\n';
   return kCannotRun;
 }

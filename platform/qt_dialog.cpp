@@ -18,7 +18,6 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,6 +28,7 @@
 #include <algorithm>
 
 #include "platform/qt_accessibility.h"
+#include "platform/qt_message_box.h"
 #include "platform/qt_picture.h"
 #include "platform/qt_single_line.h"
 #include "platform/qt_static_text.h"
@@ -742,12 +742,11 @@ int QtDialog::ShowMessageBoxTitledBy(std::string_view text, int field_id,
 
 int QtDialog::ShowBox(const QString& text, const QString& caption,
                       MessageBoxStyle style) {
-  QMessageBox box((style & kMbIconExclamation) == kMbIconExclamation
-                      ? QMessageBox::Warning
-                      : QMessageBox::NoIcon,
-                  caption, text, QMessageBox::Ok, this);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+  ExecMessageBox(this,
+                 (style & kMbIconExclamation) == kMbIconExclamation
+                     ? QMessageBox::Warning
+                     : QMessageBox::NoIcon,
+                 caption, text);
   return kIdOk;
 }
 

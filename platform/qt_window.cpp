@@ -9,13 +9,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QTranslator>
 #include <memory>
 
 #include "platform/qt_dialog.h"
+#include "platform/qt_message_box.h"
 #include "platform/qt_picture.h"
 #include "platform/qt_style.h"
 #include "platform/qt_translations.h"
@@ -211,10 +211,8 @@ std::optional<std::optional<std::filesystem::path>> g_file_chooser_answer;
 
 void ShowMessageBox(Window* owner, std::string_view text,
                     std::string_view caption) {
-  QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text),
-                  QMessageBox::Ok, OwnerWidget(owner));
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+  ExecMessageBox(OwnerWidget(owner), QMessageBox::NoIcon, ToQString(caption),
+                 ToQString(text));
 }
 
 std::optional<std::filesystem::path> ChooseFileToOpen(

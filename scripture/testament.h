@@ -24,7 +24,7 @@ constexpr int ChapterCount(Testament t) {
   return t == Testament::kOld ? kOldChapterCount : kNewChapterCount;
 }
 
-// Relative names: the program opens its files in the working directory.
+// The files' names within a translation folder.
 constexpr const char* TextFileName(Testament t) {
   return t == Testament::kOld ? "VELHO.DAT" : "NOVO.DAT";
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "content/composed_texts.h"
+#include "selfhelp/composed_texts.h"
 
 namespace orvalia {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "content/composed_texts.h"
+#include "selfhelp/composed_texts.h"
 #include "scripture/canonical_books.h"
 #include "scripture/chapter_text.h"
 

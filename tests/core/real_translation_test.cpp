@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "content/composed_texts.h"
+#include "selfhelp/composed_texts.h"
 #include "scripture/chapter_list.h"
 #include "scripture/chapter_text.h"
 #include "scripture/scripture_tables.h"

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "content/composed_texts.h"
+#include "selfhelp/composed_texts.h"
 #include "selfhelp/composed_wording.h"
 #include "tests/support/temp_dir.h"
 #include "tools/import/composed_check.h"

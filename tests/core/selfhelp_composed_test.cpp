@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "content/composed_texts.h"
+#include "selfhelp/composed_texts.h"
 #include "scripture/canonical_books.h"
 #include "scripture/chapter_text.h"
 #include "selfhelp/composed_text.h"

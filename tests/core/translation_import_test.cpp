@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "content/composed_texts.h"
+#include "selfhelp/composed_texts.h"
 #include "scripture/canonical_books.h"
 #include "scripture/translation_description.h"
 #include "tests/support/temp_dir.h"

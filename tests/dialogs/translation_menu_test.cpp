@@ -19,7 +19,7 @@
 #include "app/program_state.h"
 #include "app/shell.h"
 #include "app/splash_dialog.h"
-#include "content/composed_texts.h"
+#include "selfhelp/composed_texts.h"
 #include "platform/qt_dialog.h"
 #include "resources/importar_template.h"
 #include "scripture/canonical_books.h"

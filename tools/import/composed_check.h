@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/composed_texts.h"
+#include "selfhelp/composed_texts.h"
 #include "tools/import/bible_text.h"
 
 namespace orvalia {

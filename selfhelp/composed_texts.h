@@ -1,10 +1,10 @@
 // What the composed texts of the self-help guide are made of: for each text,
 // its lines in order, each a heading or a scripture passage with the
 // reference that opens its line and the verses it quotes. The passages'
-// wording is not here: the import takes it from the Bible text and compiles
-// it in beside this structure, line for line.
-#ifndef ORVALIA_CONTENT_COMPOSED_TEXTS_H_
-#define ORVALIA_CONTENT_COMPOSED_TEXTS_H_
+// wording is not here: it is read from the chosen translation's verses when
+// the translation is loaded (composed_wording.h).
+#ifndef ORVALIA_SELFHELP_COMPOSED_TEXTS_H_
+#define ORVALIA_SELFHELP_COMPOSED_TEXTS_H_
 
 #include <array>
 #include <cstddef>
@@ -72,4 +72,4 @@ std::span<const ComposedLine> GetComposedText(int text);
 
 }  // namespace orvalia
 
-#endif  // ORVALIA_CONTENT_COMPOSED_TEXTS_H_
+#endif  // ORVALIA_SELFHELP_COMPOSED_TEXTS_H_

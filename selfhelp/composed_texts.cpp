@@ -1,4 +1,4 @@
-#include "content/composed_texts.h"
+#include "selfhelp/composed_texts.h"
 
 #include "scripture/latin1.h"
 
