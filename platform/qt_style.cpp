@@ -23,13 +23,14 @@ bool IsMenuSeparator(const QStyleOption* option) {
          item->menuItemType == QStyleOptionMenuItem::Separator;
 }
 
-// A double chevron pointing right (or down): more items than fit.
-QIcon ExtensionArrow(bool down) {
+// A double chevron pointing right (or down): more items than fit. Drawn in
+// the palette's button text colour, so that it shows on dark themes too.
+QIcon ExtensionArrow(bool down, const QColor& color) {
   QPixmap pixmap(kArrowSize, kArrowSize);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5));
+  painter.setPen(QPen(color, 1.5));
   if (down) {
     painter.translate(kArrowSize, 0);
     painter.rotate(90);
@@ -55,11 +56,15 @@ ProgramStyle::ProgramStyle()
 QIcon ProgramStyle::standardIcon(StandardPixmap icon,
                                  const QStyleOption* option,
                                  const QWidget* widget) const {
+  const QPalette palette = option != nullptr   ? option->palette
+                           : widget != nullptr ? widget->palette()
+                                               : QApplication::palette();
+  const QColor color = palette.color(QPalette::ButtonText);
   switch (icon) {
     case SP_ToolBarHorizontalExtensionButton:
-      return ExtensionArrow(/*down=*/false);
+      return ExtensionArrow(/*down=*/false, color);
     case SP_ToolBarVerticalExtensionButton:
-      return ExtensionArrow(/*down=*/true);
+      return ExtensionArrow(/*down=*/true, color);
     default:
       return QProxyStyle::standardIcon(icon, option, widget);
   }

@@ -5,12 +5,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -107,6 +109,36 @@ TEST_F(ShellLookTest, QtsOwnTextsAreInPortuguese) {
                   QMessageBox::Ok | QMessageBox::Cancel);
   EXPECT_EQ(box.button(QMessageBox::Cancel)->text(),
             QStringLiteral("Cancelar"));
+}
+
+// The arrow that opens the menu items a narrow window cannot show is drawn
+// in the theme's text colour: dark on a light theme, light on a dark one.
+TEST_F(ShellLookTest, TheMenuOverflowArrowShowsOnLightAndDarkThemes) {
+  const QPalette saved = QApplication::palette();
+  for (const bool dark : {false, true}) {
+    QPalette palette = saved;
+    palette.setColor(QPalette::Button, dark ? QColor(30, 30, 30) : Qt::white);
+    palette.setColor(QPalette::ButtonText, dark ? Qt::white : Qt::black);
+    QApplication::setPalette(palette);
+    const QImage arrow =
+        QApplication::style()
+            ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+            .pixmap(16, 16)
+            .toImage();
+    int drawn = 0;
+    int against_theme = 0;
+    for (int y = 0; y < arrow.height(); ++y) {
+      for (int x = 0; x < arrow.width(); ++x) {
+        const QColor pixel = arrow.pixelColor(x, y);
+        if (pixel.alpha() < 128) continue;
+        ++drawn;
+        if ((pixel.lightness() > 128) != dark) ++against_theme;
+      }
+    }
+    EXPECT_GT(drawn, 0) << (dark ? "dark" : "light");
+    EXPECT_EQ(against_theme, 0) << (dark ? "dark" : "light");
+  }
+  QApplication::setPalette(saved);
 }
 
 }  // namespace
