@@ -238,13 +238,15 @@ TEST_F(GoToReferenceTest, ARefusedReferenceKeepsTheBoxOpenWithTheReason) {
 // The text view's context menu, as a right click opens it.
 QMenu* OpenContextMenu(QPlainTextEdit* view) {
   emit view->customContextMenuRequested(QPoint(10, 10));
-  QTest::qWait(10);
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) {
-      return menu;
+  QMenu* shown = nullptr;
+  QTest::qWaitFor([&shown] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* menu = qobject_cast<QMenu*>(widget);
+      if (menu != nullptr && menu->isVisible()) shown = menu;
     }
-  }
-  return nullptr;
+    return shown != nullptr;
+  });
+  return shown;
 }
 
 TEST_F(GoToReferenceTest, TheContextMenuOffersItFirstAndCopiesWithIt) {
