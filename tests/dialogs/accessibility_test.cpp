@@ -35,6 +35,7 @@
 #include "selfhelp/selfhelp_dialog.h"
 #include "tests/support/dialog_text.h"
 #include "tests/support/message_box_answerer.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/real_translation.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/watchdog.h"
@@ -114,35 +115,22 @@ class AccessibilityTest : public ::testing::Test {
   }
 
   QtDialog& Open(const platform::DialogTemplate& t, platform::DialogProc proc) {
-    dialogs_.push_back(std::make_unique<QtDialog>(nullptr, t, std::move(proc)));
-    QtDialog& dialog = *dialogs_.back();
-    dialog.Open();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    return dialog;
+    dialogs_.push_back(testing::OpenDialog(t, std::move(proc)));
+    return *dialogs_.back();
   }
   QtDialog& OpenReader() {
-    return Open(biblia::kTemplate,
-                [this](platform::Dialog& d, const platform::Message& m) {
-                  return ReaderDialogProc(d, m, reader_);
-                });
+    return Open(biblia::kTemplate, testing::RunWith(ReaderDialogProc, reader_));
   }
   QtDialog& OpenSearch() {
-    return Open(busca::kTemplate,
-                [this](platform::Dialog& d, const platform::Message& m) {
-                  return SearchDialogProc(d, m, engine_);
-                });
+    return Open(busca::kTemplate, testing::RunWith(SearchDialogProc, engine_));
   }
   QtDialog& OpenSelfHelp() {
     return Open(ajuda::kTemplate,
-                [this](platform::Dialog& d, const platform::Message& m) {
-                  return SelfHelpDialogProc(d, m, selfhelp_);
-                });
+                testing::RunWith(SelfHelpDialogProc, selfhelp_));
   }
   QtDialog& OpenProphecies() {
     return Open(profecias::kTemplate,
-                [this](platform::Dialog& d, const platform::Message& m) {
-                  return ProphecyDialogProc(d, m, prophecies_);
-                });
+                testing::RunWith(ProphecyDialogProc, prophecies_));
   }
 
   static QString Description(QtDialog& dialog, int id) {

@@ -28,6 +28,7 @@
 #include "selfhelp/selfhelp_dialog.h"
 #include "tests/support/dialog_text.h"
 #include "tests/support/message_box_answerer.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/real_translation.h"
 #include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
@@ -186,9 +187,7 @@ class BadDataTest : public ::testing::TestWithParam<Damage> {
 
   std::unique_ptr<QtDialog> Open(const platform::DialogTemplate& t,
                                  platform::DialogProc proc) {
-    auto dialog = std::make_unique<QtDialog>(nullptr, t, std::move(proc));
-    dialog->Open();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto dialog = testing::OpenDialog(t, std::move(proc));
     if (GetParam().while_open) GetParam().while_open(work_);
     return dialog;
   }
@@ -223,10 +222,8 @@ class BadDataTest : public ::testing::TestWithParam<Damage> {
 
 TEST_P(BadDataTest, ReaderShowsWhatIsThereAndEveryListStillWorks) {
   ReaderState state{translation_, files_, chapter_text_};
-  auto dialog = Open(biblia::kTemplate,
-                     [&](platform::Dialog& d, const platform::Message& m) {
-                       return ReaderDialogProc(d, m, state);
-                     });
+  auto dialog =
+      Open(biblia::kTemplate, testing::RunWith(ReaderDialogProc, state));
   ASSERT_EQ(dialog->ItemCount(biblia::kOldChapterList), kOldChapterCount);
   ASSERT_EQ(dialog->ItemCount(biblia::kNewChapterList), kNewChapterCount);
   for (Testament t : {Testament::kOld, Testament::kNew}) {
@@ -266,10 +263,8 @@ TEST_P(BadDataTest, ReaderShowsWhatIsThereAndEveryListStillWorks) {
 
 TEST_P(BadDataTest, SelfHelpGoesThroughEveryCategoryAndTopic) {
   SelfHelpState state{translation_, files_, chapter_text_};
-  auto dialog = Open(ajuda::kTemplate,
-                     [&](platform::Dialog& d, const platform::Message& m) {
-                       return SelfHelpDialogProc(d, m, state);
-                     });
+  auto dialog =
+      Open(ajuda::kTemplate, testing::RunWith(SelfHelpDialogProc, state));
   for (int button = ajuda::kWhatToReadButton;
        button <= ajuda::kInvitationButton; ++button) {
     dialog->Notify(button, Notification::kClicked);
@@ -295,10 +290,8 @@ TEST_P(BadDataTest, SelfHelpGoesThroughEveryCategoryAndTopic) {
 
 TEST_P(BadDataTest, ProphecyBrowserShowsEveryPair) {
   ProphecyState state{translation_, files_, chapter_text_, fulfilment_text_};
-  auto dialog = Open(profecias::kTemplate,
-                     [&](platform::Dialog& d, const platform::Message& m) {
-                       return ProphecyDialogProc(d, m, state);
-                     });
+  auto dialog =
+      Open(profecias::kTemplate, testing::RunWith(ProphecyDialogProc, state));
   const int pairs = dialog->ItemCount(profecias::kProphecyList);
   EXPECT_EQ(pairs, 22);
   for (int pair = 0; pair < pairs; ++pair) {
@@ -350,10 +343,8 @@ std::vector<testing::MessageBoxAnswerer::Box> SearchEverywhere(
 
 TEST_P(BadDataTest, SearchRunsInBothTestamentsAndSaysWhatIsMissing) {
   SearchEngine engine(MakeSearchConfig(testing::RealTranslation().tables, {}));
-  auto dialog = Open(busca::kTemplate,
-                     [&](platform::Dialog& d, const platform::Message& m) {
-                       return SearchDialogProc(d, m, engine);
-                     });
+  auto dialog =
+      Open(busca::kTemplate, testing::RunWith(SearchDialogProc, engine));
   const auto boxes = SearchEverywhere(*dialog, "Deus");
   for (const auto& box : boxes) {
     // Every box either says nothing was found or names the missing file.

@@ -36,6 +36,7 @@
 #include "resources/ir_para_template.h"
 #include "scripture/latin1.h"
 #include "tests/support/dialog_text.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/real_translation.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/when_modal_shows.h"
@@ -74,13 +75,8 @@ class GoToReferenceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     cwd_ = std::make_unique<testing::ScopedWorkingDirectory>(ORVALIA_DATA_DIR);
-    dialog_ = std::make_unique<platform::QtDialog>(
-        nullptr, kTemplate,
-        [this](platform::Dialog& dialog, const platform::Message& message) {
-          return ReaderDialogProc(dialog, message, state_);
-        });
-    dialog_->Open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    dialog_ = testing::OpenDialog(kTemplate,
+                                  testing::RunWith(ReaderDialogProc, state_));
   }
   void TearDown() override {
     dialog_.reset();

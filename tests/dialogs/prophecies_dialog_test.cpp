@@ -22,6 +22,7 @@
 #include "resources/profecias_template.h"
 #include "scripture/latin1.h"
 #include "tests/support/dialog_text.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/real_translation.h"
 #include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
@@ -39,13 +40,8 @@ class ProphecyDialogTest : public ::testing::Test {
  public:
   void OpenIn(const std::filesystem::path& directory) {
     cwd_ = std::make_unique<testing::ScopedWorkingDirectory>(directory);
-    dialog_ = std::make_unique<platform::QtDialog>(
-        nullptr, kTemplate,
-        [this](platform::Dialog& dialog, const platform::Message& message) {
-          return ProphecyDialogProc(dialog, message, state_);
-        });
-    dialog_->Open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    dialog_ = testing::OpenDialog(kTemplate,
+                                  testing::RunWith(ProphecyDialogProc, state_));
   }
   void SetUp() override { OpenIn(ORVALIA_DATA_DIR); }
   void TearDown() override {

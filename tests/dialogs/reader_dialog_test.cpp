@@ -20,6 +20,7 @@
 #include "scripture/chapter_list.h"
 #include "scripture/latin1.h"
 #include "tests/support/dialog_text.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/real_translation.h"
 #include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
@@ -35,13 +36,8 @@ class ReaderDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     cwd_ = std::make_unique<testing::ScopedWorkingDirectory>(ORVALIA_DATA_DIR);
-    dialog_ = std::make_unique<platform::QtDialog>(
-        nullptr, kTemplate,
-        [this](platform::Dialog& dialog, const platform::Message& message) {
-          return ReaderDialogProc(dialog, message, state_);
-        });
-    dialog_->Open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    dialog_ = testing::OpenDialog(kTemplate,
+                                  testing::RunWith(ReaderDialogProc, state_));
   }
   void TearDown() override {
     dialog_.reset();

@@ -28,6 +28,7 @@
 #include "resources/shell_resources.h"
 #include "scripture/latin1.h"
 #include "selfhelp/reading_catalogue.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/real_translation.h"
 
 namespace orvalia {
@@ -155,10 +156,8 @@ TEST(ScreenWidthTest, TheSearchPromptFitsInTheWidthItsTemplateGives) {
 TEST(ScreenWidthTest, TheSplashPictureLiesWholeInsideTheDialog) {
   const int screen = QGuiApplication::primaryScreen()->geometry().width();
   const platform::DialogTemplate& t = SplashTemplateFor(screen);
-  auto dialog = std::make_unique<QtDialog>(
-      nullptr, t, testing::WithRealTranslation(&SplashDialogProc));
-  dialog->Open();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  auto dialog =
+      testing::OpenDialog(t, testing::WithRealTranslation(&SplashDialogProc));
   EXPECT_EQ(dialog->width(), dialog->Units().X(t.width)) << "dialog size kept";
 
   // Drawn as it is where it fits, else smaller in its proportions.

@@ -33,6 +33,7 @@
 #include "search/search_config.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/message_box_answerer.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/real_translation.h"
 #include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
@@ -130,13 +131,8 @@ class SearchDialogTest : public ::testing::Test {
   }
 
   void OpenDialog() {
-    dialog_ = std::make_unique<platform::QtDialog>(
-        nullptr, kTemplate,
-        [this](platform::Dialog& dialog, const platform::Message& message) {
-          return SearchDialogProc(dialog, message, *engine_);
-        });
-    dialog_->Open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    dialog_ = testing::OpenDialog(kTemplate,
+                                  testing::RunWith(SearchDialogProc, *engine_));
   }
 
   void TearDown() override {

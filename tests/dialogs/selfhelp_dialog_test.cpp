@@ -22,6 +22,7 @@
 #include "scripture/latin1.h"
 #include "selfhelp/composed_text.h"
 #include "tests/support/dialog_text.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/real_translation.h"
 #include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
@@ -50,13 +51,8 @@ class SelfHelpDialogTest : public ::testing::Test {
     dialog_.reset();
     state_ = std::make_unique<SelfHelpState>(
         SelfHelpState{translation_, files_, *buffer_});
-    dialog_ = std::make_unique<platform::QtDialog>(
-        nullptr, kTemplate,
-        [this](platform::Dialog& dialog, const platform::Message& message) {
-          return SelfHelpDialogProc(dialog, message, *state_);
-        });
-    dialog_->Open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    dialog_ = testing::OpenDialog(
+        kTemplate, testing::RunWith(SelfHelpDialogProc, *state_));
   }
 
   QComboBox* TopicBox() {

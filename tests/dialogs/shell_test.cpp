@@ -22,6 +22,7 @@
 #include "platform/qt_dialog.h"
 #include "resources/pictures.h"
 #include "resources/shell_resources.h"
+#include "tests/support/open_dialog.h"
 #include "tests/support/real_translation.h"
 #include "tests/support/when_modal_shows.h"
 
@@ -65,22 +66,14 @@ QColor PictureColour(const platform::Picture& picture, int x, int y) {
   return QColor::fromRgba(picture.palette[picture.At(x, y)]);
 }
 
-class PictureDialogTest : public ::testing::Test {
- protected:
-  std::unique_ptr<QtDialog> Open(const platform::DialogTemplate& t,
-                                 platform::DialogProc proc) {
-    auto dialog = std::make_unique<QtDialog>(nullptr, t, std::move(proc));
-    dialog->Open();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    return dialog;
-  }
-};
+class PictureDialogTest : public ::testing::Test {};
 
 // The narrow layout on the tests' small screen holds the picture as it is;
 // ScreenWidthTest checks the picture of either layout on its own screen.
 TEST_F(PictureDialogTest, SplashShowsTheCreditLineAndThePicture) {
   for (const platform::DialogTemplate* t : {&resources::kSplashNarrow}) {
-    auto dialog = Open(*t, testing::WithRealTranslation(&SplashDialogProc));
+    auto dialog = testing::OpenDialog(
+        *t, testing::WithRealTranslation(&SplashDialogProc));
     EXPECT_EQ(dialog->GetText(resources::kIdCreditLine, 127),
               CreditLine(testing::RealTranslation()));
     EXPECT_EQ(dialog->GetText(2, 127), "CONTINUAR");
@@ -97,21 +90,24 @@ TEST_F(PictureDialogTest, SplashShowsTheCreditLineAndThePicture) {
 
 TEST_F(PictureDialogTest, EnterEscapeAndTheButtonEachEndTheSplash) {
   {
-    auto dialog = Open(resources::kSplashWide,
-                       testing::WithRealTranslation(&SplashDialogProc));
+    auto dialog =
+        testing::OpenDialog(resources::kSplashWide,
+                            testing::WithRealTranslation(&SplashDialogProc));
     QTest::keyClick(Focused(*dialog), Qt::Key_Return);
     EXPECT_TRUE(dialog->Ended());
     EXPECT_EQ(dialog->Result(), 0);
   }
   {
-    auto dialog = Open(resources::kSplashNarrow,
-                       testing::WithRealTranslation(&SplashDialogProc));
+    auto dialog =
+        testing::OpenDialog(resources::kSplashNarrow,
+                            testing::WithRealTranslation(&SplashDialogProc));
     QTest::keyClick(Focused(*dialog), Qt::Key_Escape);
     EXPECT_TRUE(dialog->Ended());
   }
   {
-    auto dialog = Open(resources::kSplashWide,
-                       testing::WithRealTranslation(&SplashDialogProc));
+    auto dialog =
+        testing::OpenDialog(resources::kSplashWide,
+                            testing::WithRealTranslation(&SplashDialogProc));
     QTest::mouseClick(dialog->Control(2), Qt::LeftButton);
     EXPECT_TRUE(dialog->Ended());
   }
@@ -119,8 +115,8 @@ TEST_F(PictureDialogTest, EnterEscapeAndTheButtonEachEndTheSplash) {
 
 TEST_F(PictureDialogTest,
        AboutShowsItsPictureCreditsAndTheBibleTextsSourceAuthorsAndLicence) {
-  auto dialog =
-      Open(resources::kAbout, testing::WithRealTranslation(&AboutDialogProc));
+  auto dialog = testing::OpenDialog(
+      resources::kAbout, testing::WithRealTranslation(&AboutDialogProc));
   EXPECT_EQ(dialog->windowTitle(),
             QString::fromUtf8(
                 "Orvalia - Versão standard 2G - Distribuição Gratuita"));
@@ -152,8 +148,8 @@ TEST_F(PictureDialogTest,
 
 TEST_F(PictureDialogTest, AboutEndsOnEnterAndEscape) {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-    auto dialog =
-        Open(resources::kAbout, testing::WithRealTranslation(&AboutDialogProc));
+    auto dialog = testing::OpenDialog(
+        resources::kAbout, testing::WithRealTranslation(&AboutDialogProc));
     QTest::keyClick(Focused(*dialog), key);
     EXPECT_TRUE(dialog->Ended());
   }
