@@ -173,6 +173,64 @@ start "$tmp/data" -- && {
   stop
 }
 
+# A Zefania Bible made from the data files (Latin-1, CR LF): a line is a
+# chapter's heading when it is the next caption of the index ("1 Samuel 1"
+# starts as a verse line does); a book starts where the caption's name
+# changes. "amor" is written "AMOR" so that a search tells which
+# translation is read.
+zefania() {
+  for t in VELHO NOVO; do
+    tr -d '\r' <"$1/$t.IDX" | sed 's/^/@/'
+    tr -d '\r' <"$1/$t.DAT"
+  done | iconv -f LATIN1 -t UTF-8 |
+    sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g; s/amor/AMOR/g' | awk '
+      BEGIN { print "<XMLBIBLE biblename=\"Baixada\"><INFORMATION>" \
+                    "<identifier>BXD</identifier></INFORMATION>" }
+      /^@/ { captions[++listed] = substr($0, 2); next }
+      $0 == captions[next_caption + 1] {
+        ++next_caption; chapter = $NF; name = $0; sub(/ [0-9]+$/, "", name)
+        if (chapter_open) print "</CHAPTER>"
+        if (name != book) { if (book != "") print "</BIBLEBOOK>"
+                            book = name; printf "<BIBLEBOOK bnumber=\"%d\">\n", ++books }
+        printf "<CHAPTER cnumber=\"%s\">\n", chapter; chapter_open = 1; next }
+      { n = $1; sub(/^[0-9]+ /, ""); printf "<VERS vnumber=\"%s\">%s</VERS>\n", n, $0 }
+      END { print "</CHAPTER></BIBLEBOOK></XMLBIBLE>" }'
+}
+
+# "Importar tradução...": the chooser opens in the home folder, where the
+# user saved the file; the names box keeps the file's own; the imported
+# translation is listed, and read once chosen.
+case_name=import
+mkdir -p "$tmp/home-$case_name"
+zefania "$tmp/data" >"$tmp/home-$case_name/baixada.xml"
+start "$tmp/data" -- && {
+  x windowfocus --sync "$main"
+  x key alt+t
+  sleep 0.5
+  x key Up Return
+  chooser=$(dialog_window) || fail "no file chooser"
+  sleep 1
+  x type --delay 30 "baixada.xml"
+  x key Return
+  sleep 2
+  names=$(dialog_window) && { x windowfocus --sync "$names"; x key Return; }
+  for _ in $(seq 1 100); do
+    [ -f "$tmp/home-$case_name/.local/share/orvalia/traducoes/BXD/TRADUCAO.TXT" ] && break
+    sleep 0.2
+  done
+  sleep 1
+  box=$(dialog_window) && { x windowfocus --sync "$box"; x key Return; }
+  sleep 0.5
+  grep -q "nome=Baixada" \
+    "$tmp/home-$case_name/.local/share/orvalia/traducoes/BXD/TRADUCAO.TXT" ||
+    fail "not imported: $(cat "$tmp/$case_name.err")"
+  choose_translation 1  # listed after the program's own
+  search AMOR
+  got=$(lines "$tmp/data/busca.dat")
+  [ "$got" = 121 ] || fail "the imported translation gives $got hits of AMOR"
+  stop
+}
+
 case_name=installed
 prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "install"
