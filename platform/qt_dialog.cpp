@@ -28,47 +28,14 @@
 #include <algorithm>
 
 #include "platform/qt_accessibility.h"
+#include "platform/qt_dialog_font.h"
 #include "platform/qt_message_box.h"
 #include "platform/qt_picture.h"
 #include "platform/qt_single_line.h"
 #include "platform/qt_static_text.h"
+#include "platform/qt_text.h"
 
 namespace orvalia::platform {
-
-QString ToQString(std::string_view latin1) {
-  return QString::fromLatin1(latin1.data(),
-                             static_cast<qsizetype>(latin1.size()));
-}
-
-std::string FromQString(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-QFont DialogFont(const char* name, int points) {
-  // The fonts the templates name do not exist here; one sans-serif family
-  // stands in for all of them at the size the template asks for. Screens
-  // 1000 pixels wide or more get large fonts (120 instead of 96 dots an
-  // inch), as such screens were set up: the wide splash layout and its
-  // picture are made for them.
-  (void)name;
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const bool large = screen != nullptr && screen->geometry().width() >= 1000;
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF((points > 0 ? points : 8) * (large ? 1.25 : 1.0));
-  return font;
-}
-
-DialogUnits DialogUnitsOf(const QFont& font) {
-  const QFontMetrics metrics(font);
-  const int alphabet = metrics.horizontalAdvance(
-      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  DialogUnits units;
-  units.base_x = std::max(1, (alphabet / 26 + 1) / 2);
-  units.base_y = std::max(1, metrics.height());
-  return units;
-}
 
 namespace {
 
@@ -252,23 +219,6 @@ class LineEdit : public QLineEdit {
  private:
   NotifyFn notify_;
 };
-
-// A multi-line edit holds its text with "\n"; the program's is CR LF.
-QString ToEditText(std::string_view latin1) {
-  QString text = ToQString(latin1);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return text;
-}
-
-QString FromEditText(QString text) {
-  text.replace(QChar('\n'), QStringLiteral("\r\n"));
-  return text;
-}
-
-std::string Truncated(const QString& text, std::size_t max_chars) {
-  return FromQString(text.left(static_cast<qsizetype>(std::min<std::size_t>(
-      max_chars, static_cast<std::size_t>(text.size())))));
-}
 
 }  // namespace
 

@@ -10,23 +10,12 @@
 #include <memory>
 
 #include "platform/dialog.h"
+#include "platform/qt_dialog_font.h"
+#include "platform/qt_text.h"
 
 class QPainter;
 
 namespace orvalia::platform {
-
-QString ToQString(std::string_view latin1);
-std::string FromQString(const QString& text);
-
-// The font a template names, and the pixel size of its dialog units.
-QFont DialogFont(const char* name, int points);
-struct DialogUnits {
-  int base_x = 0;  // average character width in pixels
-  int base_y = 0;  // character height in pixels
-  int X(int units) const { return (units * base_x + 2) / 4; }
-  int Y(int units) const { return (units * base_y + 4) / 8; }
-};
-DialogUnits DialogUnitsOf(const QFont& font);
 
 // The room a picture drawn at `at` in a client area of size `client` has:
 // whole and inside the client area, with as much space on its right as on
