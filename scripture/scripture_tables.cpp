@@ -1,11 +1,15 @@
 #include "scripture/scripture_tables.h"
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <string_view>
 #include <system_error>
 
 #include "scripture/chapter_list.h"
 #include "scripture/chapter_text.h"
 #include "scripture/data_file.h"
+#include "scripture/file_bytes.h"
 #include "scripture/latin1.h"
 
 namespace orvalia {
@@ -15,8 +19,8 @@ struct TablesError {
   std::string message;
 };
 
-// The whole file, read at once into a string sized from the open file.
-std::string ReadFile(const std::filesystem::path& path) {
+// The whole file, read at once into a buffer sized from the open file.
+void ReadFile(const std::filesystem::path& path, FileBytes& bytes) {
   const std::string name = path.filename().string();
   DataFile file;
   if (!file.Open(path)) {
@@ -28,11 +32,55 @@ std::string ReadFile(const std::filesystem::path& path) {
   if (file.Size() > kMaxTestamentFileSize) {
     throw TablesError{name + ": o arquivo é grande demais para uma Bíblia"};
   }
-  std::string text(static_cast<std::size_t>(file.Size()), '\0');
-  if (file.ReadAt(0, text.data(), text.size()) != text.size()) {
+  if (!bytes.ReadAll(file)) {
     throw TablesError{name + ": o arquivo não pôde ser lido inteiro"};
   }
-  return text;
+}
+
+// The first occurrence of `needle` in `text` at or after `from`, or npos.
+// A caption is searched across megabytes once per chapter: the skipping
+// search of the system library is several times faster there than a
+// character-by-character one.
+std::size_t FindFrom(std::string_view text, std::string_view needle,
+                     std::size_t from) {
+  if (from > text.size()) return std::string_view::npos;
+#if defined(__GLIBC__)
+  const void* at = ::memmem(text.data() + from, text.size() - from,
+                            needle.data(), needle.size());
+  return at == nullptr ? std::string_view::npos
+                       : static_cast<std::size_t>(
+                             static_cast<const char*>(at) - text.data());
+#else
+  const auto rest = text.substr(from);
+  const auto it = std::search(
+      rest.begin(), rest.end(),
+      std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
+  return it == rest.end() ? std::string_view::npos
+                          : from + static_cast<std::size_t>(it - rest.begin());
+#endif
+}
+
+// Whether `text` holds at `at` a whole line equal to `line`: it begins the
+// text or follows a LF, and ends the text or is followed by LF, CR LF, or a
+// CR that ends the text (the line ends as a line read sees them).
+bool IsWholeLineAt(std::string_view text, std::size_t at,
+                   std::string_view line) {
+  if (at > 0 && text[at - 1] != '\n') return false;
+  if (text.compare(at, line.size(), line) != 0) return false;
+  const std::string_view after = text.substr(at + line.size());
+  return after.empty() || after.front() == '\n' || after == "\r" ||
+         after.starts_with("\r\n");
+}
+
+// The offset of the first line at or after `pos` (a line start) that
+// equals `caption`, or npos.
+std::size_t FindCaptionLine(std::string_view text, std::string_view caption,
+                            std::size_t pos) {
+  for (std::size_t at = FindFrom(text, caption, pos);
+       at != std::string_view::npos; at = FindFrom(text, caption, at + 1)) {
+    if (IsWholeLineAt(text, at, caption)) return at;
+  }
+  return std::string_view::npos;
 }
 
 // The lines of a text, each without its CR LF (or LF).
@@ -52,20 +100,22 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
                                       Testament t, std::uint32_t* limit) {
   const std::string caption_name = CaptionFileName(t);
   const std::string text_name = TextFileName(t);
-  const std::string caption_file = ReadFile(directory / caption_name);
-  const std::vector<std::string_view> captions = Lines(caption_file);
+  FileBytes caption_file;
+  ReadFile(directory / caption_name, caption_file);
+  const std::vector<std::string_view> captions = Lines(caption_file.Bytes());
   if (static_cast<int>(captions.size()) != ChapterCount(t)) {
     throw TablesError{caption_name + ": " + std::to_string(captions.size()) +
                       " títulos de capítulo, e não " +
                       std::to_string(ChapterCount(t))};
   }
-  const std::string text = ReadFile(directory / text_name);
+  FileBytes text_file;
+  ReadFile(directory / text_name, text_file);
+  const std::string_view text = text_file.Bytes();
   std::vector<std::uint32_t> table;
+  table.reserve(captions.size() + 1);
   std::size_t pos = 0;
   for (std::size_t i = 0; i < captions.size(); ++i) {
     const std::string_view caption = captions[i];
-    const std::string where =
-        text_name + ": o capítulo \"" + Utf8FromLatin1(caption) + "\"";
     if (caption.empty() || caption.size() > kMaxCaptionLength) {
       throw TablesError{caption_name + ": o título da linha " +
                         std::to_string(i + 1) + " está vazio ou tem mais de " +
@@ -73,25 +123,19 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
     }
     // The first chapter begins the file; each next one at the first line
     // after the previous start that equals its caption.
-    bool found = false;
-    while (pos < text.size()) {
-      const std::size_t end = text.find('\n', pos);
-      std::string_view line = std::string_view(text).substr(
-          pos, (end == std::string::npos ? text.size() : end) - pos);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      const std::size_t start = pos;
-      pos = end == std::string::npos ? text.size() : end + 1;
-      if (line == caption) {
-        table.push_back(static_cast<std::uint32_t>(start));
-        found = true;
-        break;
-      }
-      if (i == 0) break;
+    const std::size_t start =
+        i == 0 ? (IsWholeLineAt(text, 0, caption) ? 0 : std::string_view::npos)
+               : FindCaptionLine(text, caption, pos);
+    if (start == std::string_view::npos) {
+      throw TablesError{text_name + ": o capítulo \"" +
+                        Utf8FromLatin1(caption) + "\"" +
+                        (i == 0 ? " não começa o arquivo"
+                                : " não foi encontrado na ordem")};
     }
-    if (!found) {
-      throw TablesError{where + (i == 0 ? " não começa o arquivo"
-                                        : " não foi encontrado na ordem")};
-    }
+    table.push_back(static_cast<std::uint32_t>(start));
+    // The next chapter starts on a later line.
+    const std::size_t end = text.find('\n', start);
+    pos = end == std::string_view::npos ? text.size() : end + 1;
     if (i > 0 && table[i] - table[i - 1] >= kChapterTextBufferSize) {
       throw TablesError{text_name + ": o capítulo \"" +
                         Utf8FromLatin1(captions[i - 1]) + "\" tem " +
@@ -108,8 +152,7 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
                       std::to_string(gap) + " bytes"};
   }
   table.push_back(last_start + gap);
-  *limit = PositionLimitFor(t, last_start,
-                            std::string_view(text).substr(last_start));
+  *limit = PositionLimitFor(t, last_start, text.substr(last_start));
   return table;
 }
 
@@ -123,13 +166,18 @@ ScriptureTables EmptyScriptureTables() {
 }
 
 ScriptureTablesResult BuildScriptureTables(
-    const std::filesystem::path& directory) {
+    const std::filesystem::path& directory, TablesOf which) {
   ScriptureTablesResult result;
+  result.tables = EmptyScriptureTables();
   try {
-    result.tables.old_table = BuildTable(directory, Testament::kOld,
-                                         &result.tables.old_position_limit);
-    result.tables.new_table = BuildTable(directory, Testament::kNew,
-                                         &result.tables.new_position_limit);
+    if (which != TablesOf::kNew) {
+      result.tables.old_table = BuildTable(directory, Testament::kOld,
+                                           &result.tables.old_position_limit);
+    }
+    if (which != TablesOf::kOld) {
+      result.tables.new_table = BuildTable(directory, Testament::kNew,
+                                           &result.tables.new_position_limit);
+    }
     result.ok = true;
   } catch (const TablesError& e) {
     result.tables = EmptyScriptureTables();

@@ -12,7 +12,7 @@ TranslationDescription BuiltInDescription() {
 }
 
 TranslationLoad LoadTranslation(const std::filesystem::path& folder,
-                                WordingLoad wording) {
+                                WordingLoad wording, TablesOf which) {
   TranslationLoad load;
   std::error_code error;
   std::filesystem::path absolute =
@@ -22,7 +22,7 @@ TranslationLoad LoadTranslation(const std::filesystem::path& folder,
     load.error = "a pasta não existe";
     return load;
   }
-  ScriptureTablesResult tables = BuildScriptureTables(absolute);
+  ScriptureTablesResult tables = BuildScriptureTables(absolute, which);
   if (!tables.ok) {
     load.error = std::move(tables.error);
     return load;
