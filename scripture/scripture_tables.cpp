@@ -1,8 +1,5 @@
 #include "scripture/scripture_tables.h"
 
-#include <algorithm>
-#include <cstring>
-#include <functional>
 #include <string_view>
 #include <system_error>
 
@@ -35,52 +32,6 @@ void ReadFile(const std::filesystem::path& path, FileBytes& bytes) {
   if (!bytes.ReadAll(file)) {
     throw TablesError{name + ": o arquivo não pôde ser lido inteiro"};
   }
-}
-
-// The first occurrence of `needle` in `text` at or after `from`, or npos.
-// A caption is searched across megabytes once per chapter: the skipping
-// search of the system library is several times faster there than a
-// character-by-character one.
-std::size_t FindFrom(std::string_view text, std::string_view needle,
-                     std::size_t from) {
-  if (from > text.size()) return std::string_view::npos;
-#if defined(__GLIBC__)
-  const void* at = ::memmem(text.data() + from, text.size() - from,
-                            needle.data(), needle.size());
-  return at == nullptr ? std::string_view::npos
-                       : static_cast<std::size_t>(
-                             static_cast<const char*>(at) - text.data());
-#else
-  const auto rest = text.substr(from);
-  const auto it = std::search(
-      rest.begin(), rest.end(),
-      std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
-  return it == rest.end() ? std::string_view::npos
-                          : from + static_cast<std::size_t>(it - rest.begin());
-#endif
-}
-
-// Whether `text` holds at `at` a whole line equal to `line`: it begins the
-// text or follows a LF, and ends the text or is followed by LF, CR LF, or a
-// CR that ends the text (the line ends as a line read sees them).
-bool IsWholeLineAt(std::string_view text, std::size_t at,
-                   std::string_view line) {
-  if (at > 0 && text[at - 1] != '\n') return false;
-  if (text.compare(at, line.size(), line) != 0) return false;
-  const std::string_view after = text.substr(at + line.size());
-  return after.empty() || after.front() == '\n' || after == "\r" ||
-         after.starts_with("\r\n");
-}
-
-// The offset of the first line at or after `pos` (a line start) that
-// equals `caption`, or npos.
-std::size_t FindCaptionLine(std::string_view text, std::string_view caption,
-                            std::size_t pos) {
-  for (std::size_t at = FindFrom(text, caption, pos);
-       at != std::string_view::npos; at = FindFrom(text, caption, at + 1)) {
-    if (IsWholeLineAt(text, at, caption)) return at;
-  }
-  return std::string_view::npos;
 }
 
 // The lines of a text, each without its CR LF (or LF).
@@ -122,20 +73,30 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
                         std::to_string(kMaxCaptionLength) + " caracteres"};
     }
     // The first chapter begins the file; each next one at the first line
-    // after the previous start that equals its caption.
-    const std::size_t start =
-        i == 0 ? (IsWholeLineAt(text, 0, caption) ? 0 : std::string_view::npos)
-               : FindCaptionLine(text, caption, pos);
-    if (start == std::string_view::npos) {
+    // after the previous start that equals its caption. Lines are a hundred
+    // bytes or so: the system's line-end search passes over them fastest.
+    bool found = false;
+    while (pos < text.size()) {
+      const std::size_t end = text.find('\n', pos);
+      std::string_view line =
+          text.substr(pos, (end == std::string_view::npos ? text.size() : end) -
+                               pos);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      const std::size_t start = pos;
+      pos = end == std::string_view::npos ? text.size() : end + 1;
+      if (line == caption) {
+        table.push_back(static_cast<std::uint32_t>(start));
+        found = true;
+        break;
+      }
+      if (i == 0) break;
+    }
+    if (!found) {
       throw TablesError{text_name + ": o capítulo \"" +
                         Utf8FromLatin1(caption) + "\"" +
                         (i == 0 ? " não começa o arquivo"
                                 : " não foi encontrado na ordem")};
     }
-    table.push_back(static_cast<std::uint32_t>(start));
-    // The next chapter starts on a later line.
-    const std::size_t end = text.find('\n', start);
-    pos = end == std::string_view::npos ? text.size() : end + 1;
     if (i > 0 && table[i] - table[i - 1] >= kChapterTextBufferSize) {
       throw TablesError{text_name + ": o capítulo \"" +
                         Utf8FromLatin1(captions[i - 1]) + "\" tem " +
