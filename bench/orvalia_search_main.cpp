@@ -82,9 +82,8 @@ int Run(int argc, char** argv) {
       MakeSearchConfig(load.translation->tables, load.translation->folder));
   engine.OpenSearchFiles();
   HeadingCollector collector;
-  const SearchOutcome outcome =
-      engine.RunSearch(searched, Latin1FromUtf8(term), mode == "exact",
-                       collector);
+  const SearchOutcome outcome = engine.RunSearch(searched, Latin1FromUtf8(term),
+                                                 mode == "exact", collector);
   engine.CloseSearchFiles();
 
   std::string report = "started=" + std::to_string(outcome.started) +

@@ -78,9 +78,8 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
     bool found = false;
     while (pos < text.size()) {
       const std::size_t end = text.find('\n', pos);
-      std::string_view line =
-          text.substr(pos, (end == std::string_view::npos ? text.size() : end) -
-                               pos);
+      std::string_view line = text.substr(
+          pos, (end == std::string_view::npos ? text.size() : end) - pos);
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       const std::size_t start = pos;
       pos = end == std::string_view::npos ? text.size() : end + 1;
@@ -92,10 +91,9 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
       if (i == 0) break;
     }
     if (!found) {
-      throw TablesError{text_name + ": o capítulo \"" +
-                        Utf8FromLatin1(caption) + "\"" +
-                        (i == 0 ? " não começa o arquivo"
-                                : " não foi encontrado na ordem")};
+      throw TablesError{
+          text_name + ": o capítulo \"" + Utf8FromLatin1(caption) + "\"" +
+          (i == 0 ? " não começa o arquivo" : " não foi encontrado na ordem")};
     }
     if (i > 0 && table[i] - table[i - 1] >= kChapterTextBufferSize) {
       throw TablesError{text_name + ": o capítulo \"" +
