@@ -61,20 +61,28 @@ int main(int argc, char** argv) {
   std::vector<double> reads;
   for (int i = 0; i < runs + 2; ++i) {  // the first two warm the caches
     const std::filesystem::path& folder = folders[i % 2];
-    Clock::time_point start = Clock::now();
-    const orvalia::TranslationLoad load = orvalia::LoadTranslation(folder);
-    const double load_ms = MillisecondsSince(start);
-    if (!load.translation) {
-      std::fprintf(stderr, "%s: %s\n", folder.c_str(), load.error.c_str());
-      return 1;
+    // Each measured in turn first, so that neither finds the other's bytes
+    // in the processor's caches more often.
+    double load_ms = 0;
+    double read_ms = 0;
+    for (int part = 0; part < 2; ++part) {
+      const Clock::time_point start = Clock::now();
+      if ((part == 0) == (i % 4 < 2)) {
+        const orvalia::TranslationLoad load = orvalia::LoadTranslation(folder);
+        load_ms = MillisecondsSince(start);
+        if (!load.translation) {
+          std::fprintf(stderr, "%s: %s\n", folder.c_str(), load.error.c_str());
+          return 1;
+        }
+      } else {
+        if (!ReadBothFiles(folder)) {
+          std::fprintf(stderr, "%s: the testament files cannot be read\n",
+                       folder.c_str());
+          return 1;
+        }
+        read_ms = MillisecondsSince(start);
+      }
     }
-    start = Clock::now();
-    if (!ReadBothFiles(folder)) {
-      std::fprintf(stderr, "%s: the testament files cannot be read\n",
-                   folder.c_str());
-      return 1;
-    }
-    const double read_ms = MillisecondsSince(start);
     if (i >= 2) {
       loads.push_back(load_ms);
       reads.push_back(read_ms);
