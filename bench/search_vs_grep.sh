@@ -41,6 +41,7 @@ export LC_ALL=C
 
 # testament | mode | term (UTF-8) | what it shows
 cases=(
+  "old|exact|Orvalia|absent"
   "old|exact|Melquisedeque|rare"
   "old|folded|melquisedeque|rare"
   "old|exact|de|common, stops at the 3000-hit limit"
@@ -61,7 +62,19 @@ for entry in "${cases[@]}"; do
   tool_flag=$([[ $mode == exact ]] && echo -F || echo -i)
   search_cmd="$search_bin $testament $mode $term"
   grep_cmd="grep -c $tool_flag -f pattern $file"
-  rg_cmd="rg -c --no-config $tool_flag -f pattern $file"
+  # rg takes no pattern that is not UTF-8: a term with Latin-1 letters goes
+  # to it as a byte-wise expression, each such letter as its byte's escape.
+  if LC_ALL=C grep -q '[^ -~]' pattern; then
+    python3 -c 'import sys
+term = open("pattern", "rb").read().rstrip(b"\n")
+print("(?-u)" + "".join(chr(b) if b < 128 else f"\\x{b:02X}" for b in term))' \
+      >rg-pattern
+    rg_flag=$([[ $mode == exact ]] && echo -s || echo -i)
+  else
+    cp pattern rg-pattern
+    rg_flag=$tool_flag
+  fi
+  rg_cmd="rg -c --no-config $rg_flag -f rg-pattern $file"
 
   hits=$($search_cmd | sed -n '1s/.*hits=\([0-9]*\).*/\1/p')
   count=$(grep -c "$tool_flag" -f pattern "$file" || true)
@@ -74,7 +87,8 @@ for entry in "${cases[@]}"; do
     for ((k = 0; k < 3; ++k)); do order+=("${commands[(round + k) % 3]}"); done
     # Output through a pipe: grep stops at its first match when it sees its
     # output is /dev/null, hyperfine's default.
-    hyperfine --shell=none --output=pipe --warmup 3 --runs "$runs" \
+    # --ignore-failure: grep and rg end with 1 when they count nothing.
+    hyperfine --shell=none --output=pipe --ignore-failure --warmup 3 --runs "$runs" \
       --style none --export-json "round$round.json" "${order[@]}" \
       >/dev/null 2>&1
   done
