@@ -196,14 +196,18 @@ PROGRAM=$prefix/bin/orvalia start / CUPS_SERVER="$tmp/no-printing-system" \
     fail "printing's libraries loaded at start"
   reader=$(dialog_window) && x windowfocus --sync "$reader"
   x key alt+i
-  sleep 2
-  grep -Eq "$print_libs" "/proc/$app/maps" ||
-    fail "the print module was not loaded to print"
+  # Waited for (10 s at most): a busy machine loads the module slowly.
   box=""
-  for w in $(xdotool search --onlyvisible --pid "$app" --name Orvalia 2>/dev/null); do
-    [ "$w" != "$main" ] && [ "$w" != "$reader" ] && box=$w
+  for _ in $(seq 1 100); do
+    for w in $(xdotool search --onlyvisible --pid "$app" --name Orvalia 2>/dev/null); do
+      [ "$w" != "$main" ] && [ "$w" != "${reader:-}" ] && box=$w
+    done
+    [ -n "$box" ] && break
+    sleep 0.1
   done
   [ -n "$box" ] || fail "no message box after a print without a printer"
+  grep -Eq "$print_libs" "/proc/$app/maps" ||
+    fail "the print module was not loaded to print"
   stop
 }
 
