@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #ifdef ORVALIA_HAVE_CUPS
 #include <cups/cups.h>
@@ -147,3 +148,7 @@ extern "C" Q_DECL_EXPORT orvalia::PrintTarget* orvalia_open_default_printer(
     std::string* why_not) {
   return orvalia::platform::OpenDefaultPrinterHere(*why_not);
 }
+
+// The program calls it through this type.
+static_assert(std::is_same_v<decltype(&orvalia_open_default_printer),
+                             orvalia::platform::PrintModuleEntry>);
