@@ -162,8 +162,7 @@ TEST_F(DataFolderTest, OneTestamentsTablesReadOnlyItsFiles) {
     return BuildScriptureTables(dir_.path()).tables;
   }();
   EXPECT_EQ(new_only.tables.new_table, reference.new_table);
-  EXPECT_EQ(new_only.tables.new_position_limit,
-            reference.new_position_limit);
+  EXPECT_EQ(new_only.tables.new_position_limit, reference.new_position_limit);
   EXPECT_EQ(new_only.tables.old_table, EmptyScriptureTables().old_table);
 
   std::filesystem::remove(dir_.path() / "NOVO.IDX");
