@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/import_names_dialog.h"
+#include "app/importer.h"
 #include "app/menu_dialogs.h"
 #include "app/splash_dialog.h"
 #include "reader/reader_dialog.h"
@@ -10,7 +11,6 @@
 #include "resources/shell_resources.h"
 #include "scripture/latin1.h"
 #include "search/results_file.h"
-#include "tools/import/translation_import.h"
 
 namespace orvalia {
 
@@ -78,7 +78,7 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
   options.input = *file;
   // The file is read and checked first: a Bible that would be refused is
   // told at once, and the names asked for are the file's own.
-  const TranslationImportResult checked = CheckTranslationSource(options);
+  const TranslationImportResult checked = CheckSourceWithModule(options);
   if (!checked.ok) {
     platform::ShowMessageBox(&window,
                              "A tradução não foi importada.\n"_latin1 +
@@ -95,7 +95,7 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
   // One folder per abbreviation: importing a translation again under the
   // same abbreviation replaces the earlier import.
   options.folder = state.translations.places.user_root / names->abbreviation;
-  const TranslationImportResult result = ImportTranslation(options);
+  const TranslationImportResult result = ImportWithModule(options);
   if (!result.ok) {
     platform::ShowMessageBox(
         &window,

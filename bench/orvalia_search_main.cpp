@@ -1,9 +1,13 @@
 // orvalia-search: one keyword search from the command line, as the search
 // dialog runs it, for timing the engine against other tools.
 //
-//   orvalia-search old|new exact|folded <term...>
+//   orvalia-search [--no-tables] old|new exact|folded <term...>
 //
-// Run in a folder that holds the four data files. The term is the
+// Run in a folder that holds the four data files. With --no-tables only the
+// testament's text file is needed: it is searched through tables of zeros,
+// without its captions read or checked, which times the scan over a file
+// that is no Bible (every hit then stops the search: a term found nowhere
+// reads the whole file). The term is the
 // remaining arguments joined by single spaces (UTF-8 here, Latin-1 inside).
 // Leaves busca.dat in the folder and prints
 //   started=<0|1> hits=<n> reached_end=<0|1>
@@ -40,7 +44,12 @@ void Print(std::string_view text) {
 
 int Run(int argc, char** argv) {
   const std::string_view usage =
-      "usage: orvalia-search old|new exact|folded <term...>\n";
+      "usage: orvalia-search [--no-tables] old|new exact|folded <term...>\n";
+  const bool no_tables = argc > 1 && std::string_view(argv[1]) == "--no-tables";
+  if (no_tables) {
+    --argc;
+    ++argv;
+  }
   if (argc < 4) {
     std::fputs(usage.data(), stderr);
     return 2;
@@ -55,8 +64,15 @@ int Run(int argc, char** argv) {
   std::string term = argv[3];
   for (int i = 4; i < argc; ++i) term.append(" ").append(argv[i]);
 
-  // The chapter tables come from the data, as the program loads them.
-  const TranslationLoad load = LoadTranslation(".", WordingLoad::kWithout);
+  // The chapter tables come from the data, as the program loads them; those
+  // of the testament searched, all a search reads.
+  const Testament searched =
+      testament == "old" ? Testament::kOld : Testament::kNew;
+  const TranslationLoad load =
+      no_tables ? TranslationLoad{UnusableTranslation("."), ""}
+                : LoadTranslation(".", WordingLoad::kWithout,
+                                  searched == Testament::kOld ? TablesOf::kOld
+                                                              : TablesOf::kNew);
   if (!load.translation) {
     std::fputs(load.error.c_str(), stderr);
     std::fputs("\n", stderr);
@@ -66,9 +82,8 @@ int Run(int argc, char** argv) {
       MakeSearchConfig(load.translation->tables, load.translation->folder));
   engine.OpenSearchFiles();
   HeadingCollector collector;
-  const SearchOutcome outcome =
-      engine.RunSearch(testament == "old" ? Testament::kOld : Testament::kNew,
-                       Latin1FromUtf8(term), mode == "exact", collector);
+  const SearchOutcome outcome = engine.RunSearch(searched, Latin1FromUtf8(term),
+                                                 mode == "exact", collector);
   engine.CloseSearchFiles();
 
   std::string report = "started=" + std::to_string(outcome.started) +

@@ -9,7 +9,10 @@
 #
 # The data folder is the build's data/ (VELHO.DAT); the two files are made
 # from it in a temporary folder and removed afterwards. The terms occur
-# nowhere in the text, so every search reads its whole file. Build
+# nowhere in the text, so every search reads its whole file. Neither file is
+# a Bible (their captions would not be found in order, and they are larger
+# than a testament may be), so orvalia-search scans them with --no-tables:
+# the scan is what is timed, not the loading of the tables. Build
 # orvalia-search in Release for meaningful figures. Needs hyperfine and
 # python3.
 set -euo pipefail
@@ -50,7 +53,7 @@ cases=(
 printf '%-7s %-9s %11s %11s %7s\n' mode term normal one-line ratio
 for entry in "${cases[@]}"; do
   IFS='|' read -r mode term <<<"$entry"
-  search_cmd="$search_bin old $mode $term"
+  search_cmd="$search_bin --no-tables old $mode $term"
   for folder in normal one-line; do
     (cd "$work/$folder" && $search_cmd | head -1 | grep -q 'hits=0 reached_end=1') ||
       { echo "the search of $folder did not read the whole file" >&2; exit 1; }

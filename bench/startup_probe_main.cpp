@@ -1,25 +1,32 @@
 // orvalia-startup-probe: the program's start-up up to its main window on
-// screen (the data check, the application, the main window with its menu
-// and icon, maximised and painted), then exits. Timed against
-// orvalia-minimal-qt by bench/startup_vs_minimal.sh.
+// screen, as app/main.cpp does it (the application, the translations listed
+// and the first one loaded with its tables and wording, the main window
+// with its menu and icon, maximised and painted), then exits. Timed
+// against orvalia-minimal-qt by bench/startup_vs_minimal.sh.
 #include <QApplication>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "app/data_check.h"
 #include "app/program_state.h"
 #include "app/shell.h"
+#include "app/translation_menu.h"
 #include "platform/window.h"
 #include "resources/pictures.h"
 #include "resources/shell_resources.h"
 
 int main(int argc, char** argv) {
   orvalia::platform::Application application(argc, argv);
-  // The data loaded as the program loads it at start.
+  // The translations listed and the first loaded as the program does at
+  // start (no installed ones: the probe runs from the build).
   orvalia::TranslationState list;
+  list.places = orvalia::DefaultTranslationPlaces({});
   list.start = std::filesystem::current_path();
-  orvalia::ProgramState state(list,
-                              orvalia::LoadStartTranslation(list, std::cerr));
+  list.translations = orvalia::ProgramTranslations(list);
+  orvalia::LoadedTranslation first =
+      orvalia::LoadStartTranslation(list, std::cerr);
+  orvalia::ProgramState state(std::move(list), std::move(first));
   orvalia::platform::MainWindow& window = application.CreateMainWindow(
       {orvalia::MainWindowCaption(), orvalia::resources::MainMenu(),
        &orvalia::resources::GetProgramIcon()},

@@ -50,12 +50,18 @@ struct ScriptureTablesResult {
   std::string error;       // UTF-8, names the file and the chapter
 };
 
-// Reads VELHO.IDX, VELHO.DAT, NOVO.IDX and NOVO.DAT in `directory`. Fails,
-// naming the file, when a caption file does not hold one caption a chapter,
-// a caption is not found in order, a chapter does not fit the chapter
-// buffer or the last one runs past its end sentinel.
+// Which testaments' tables are built: a command that reads one testament
+// only (a search of it) need not read and check the other's files, whose
+// tables then stay those of EmptyScriptureTables().
+enum class TablesOf { kBoth, kOld, kNew };
+
+// Reads VELHO.IDX, VELHO.DAT, NOVO.IDX and NOVO.DAT in `directory` (or the
+// two of the testament `which` names). Fails, naming the file, when a
+// caption file does not hold one caption a chapter, a caption is not found
+// in order, a chapter does not fit the chapter buffer or the last one runs
+// past its end sentinel.
 ScriptureTablesResult BuildScriptureTables(
-    const std::filesystem::path& directory);
+    const std::filesystem::path& directory, TablesOf which = TablesOf::kBoth);
 
 // The position limit of a testament whose last chapter starts at
 // `last_start` and holds `last_chapter` (to the end of the file): the

@@ -32,7 +32,7 @@ bool DataFilesChanged(const LoadedTranslation& translation) {
 }
 
 TranslationLoad LoadTranslation(const std::filesystem::path& folder,
-                                WordingLoad wording) {
+                                WordingLoad wording, TablesOf which) {
   TranslationLoad load;
   std::error_code error;
   std::filesystem::path absolute =
@@ -45,7 +45,7 @@ TranslationLoad LoadTranslation(const std::filesystem::path& folder,
   // Stamped before reading: a file replaced while it is read shows as a
   // change at the next check.
   const DataFileStamps stamps = StampDataFiles(absolute);
-  ScriptureTablesResult tables = BuildScriptureTables(absolute);
+  ScriptureTablesResult tables = BuildScriptureTables(absolute, which);
   if (!tables.ok) {
     load.error = std::move(tables.error);
     return load;

@@ -65,12 +65,14 @@ struct TranslationLoad {
 
 enum class WordingLoad { kWith, kWithout };
 
-// Reads `folder`'s description and builds its tables (and the wording,
-// unless told not to). Fails when the four data files do not agree:
-// BuildScriptureTables says which file and why. `folder` is made absolute,
-// so that the translation stays the same whatever the working directory.
+// Reads `folder`'s description and builds its tables (those of `tables`
+// only when told so; the wording, unless told not to). Fails when the data
+// files read do not agree: BuildScriptureTables says which file and why.
+// `folder` is made absolute, so that the translation stays the same
+// whatever the working directory.
 TranslationLoad LoadTranslation(const std::filesystem::path& folder,
-                                WordingLoad wording = WordingLoad::kWith);
+                                WordingLoad wording = WordingLoad::kWith,
+                                TablesOf tables = TablesOf::kBoth);
 
 // What the program reads when no translation could be loaded from `folder`:
 // its files by that path, its chapters all empty.

@@ -242,6 +242,33 @@ PROGRAM=$prefix/bin/orvalia start / -- && {
   stop
 }
 
+# Printing's libraries load on the first print, not at start: the
+# installed program finds its print module beside itself. With no printing
+# system to ask, the print ends in a message box saying there is no printer,
+# not that the module is missing.
+case_name=print-installed
+print_libs='libQt6PrintSupport|libcups'
+PROGRAM=$prefix/bin/orvalia start / CUPS_SERVER="$tmp/no-printing-system" \
+  -- "Jo 3:16" && {
+  ! grep -Eq "$print_libs" "/proc/$app/maps" ||
+    fail "printing's libraries loaded at start"
+  reader=$(dialog_window) && x windowfocus --sync "$reader"
+  x key alt+i
+  # Waited for (10 s at most): a busy machine loads the module slowly.
+  box=""
+  for _ in $(seq 1 100); do
+    for w in $(xdotool search --onlyvisible --pid "$app" --name Orvalia 2>/dev/null); do
+      [ "$w" != "$main" ] && [ "$w" != "${reader:-}" ] && box=$w
+    done
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "no message box after a print without a printer"
+  grep -Eq "$print_libs" "/proc/$app/maps" ||
+    fail "the print module was not loaded to print"
+  stop
+}
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures failed"
   exit 1

@@ -147,6 +147,36 @@ TEST_F(DataFolderTest, LimitIsTheLastLineStartWhateverTheLineEnd) {
   }
 }
 
+// A load of one testament's tables reads and checks that testament's files
+// only: the other's may be damaged or missing, and its tables stay zeros;
+// the one asked for is checked as in a whole load.
+TEST_F(DataFolderTest, OneTestamentsTablesReadOnlyItsFiles) {
+  Write(OldText(500), OldCaptions());  // the Old Testament does not agree
+  const ScriptureTablesResult whole = BuildScriptureTables(dir_.path());
+  ASSERT_FALSE(whole.ok);
+  const ScriptureTablesResult new_only =
+      BuildScriptureTables(dir_.path(), TablesOf::kNew);
+  ASSERT_TRUE(new_only.ok) << new_only.error;
+  const ScriptureTables reference = [&] {
+    Write(OldText(), OldCaptions());
+    return BuildScriptureTables(dir_.path()).tables;
+  }();
+  EXPECT_EQ(new_only.tables.new_table, reference.new_table);
+  EXPECT_EQ(new_only.tables.new_position_limit, reference.new_position_limit);
+  EXPECT_EQ(new_only.tables.old_table, EmptyScriptureTables().old_table);
+
+  std::filesystem::remove(dir_.path() / "NOVO.IDX");
+  const ScriptureTablesResult old_only =
+      BuildScriptureTables(dir_.path(), TablesOf::kOld);
+  ASSERT_TRUE(old_only.ok) << old_only.error;
+  EXPECT_EQ(old_only.tables.old_table, reference.old_table);
+  EXPECT_EQ(old_only.tables.new_table, EmptyScriptureTables().new_table);
+  const ScriptureTablesResult new_again =
+      BuildScriptureTables(dir_.path(), TablesOf::kNew);
+  EXPECT_FALSE(new_again.ok);
+  EXPECT_EQ(new_again.error, "NOVO.IDX: o arquivo não existe");
+}
+
 struct BadFolder {
   const char* name;
   std::string old_text;

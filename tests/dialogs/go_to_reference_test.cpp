@@ -235,14 +235,14 @@ TEST_F(GoToReferenceTest, ARefusedReferenceKeepsTheBoxOpenWithTheReason) {
 QMenu* OpenContextMenu(QPlainTextEdit* view) {
   emit view->customContextMenuRequested(QPoint(10, 10));
   QMenu* shown = nullptr;
-  QTest::qWaitFor([&shown] {
+  const bool up = QTest::qWaitFor([&shown] {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       auto* menu = qobject_cast<QMenu*>(widget);
       if (menu != nullptr && menu->isVisible()) shown = menu;
     }
     return shown != nullptr;
   });
-  return shown;
+  return up ? shown : nullptr;
 }
 
 TEST_F(GoToReferenceTest, TheContextMenuOffersItFirstAndCopiesWithIt) {

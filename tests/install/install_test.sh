@@ -76,6 +76,7 @@ mkdir -m 700 "$tmp/runtime"
 system=$tmp/prefix
 cmake --install "$build_dir" --prefix "$system" >/dev/null
 for f in bin/orvalia libexec/orvalia/orvalia libexec/orvalia/orvalia-cli \
+         libexec/orvalia/orvalia-print.so libexec/orvalia/orvalia-importer.so \
          share/man/man1/orvalia.1 \
          share/orvalia/NOVO.DAT share/orvalia/VELHO.DAT \
          share/orvalia/NOVO.IDX share/orvalia/VELHO.IDX \
