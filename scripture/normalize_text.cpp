@@ -16,9 +16,9 @@ bool IsQuote(unsigned char c) { return c == '"' || c == '\''; }
 
 // TEXT_REMOVE_CONTROL alone, the search's flag for every hit line and
 // heading: no white-space flag handles white space first and nothing else
-// changes, so every control byte simply goes. Such a text mostly holds one,
-// its line end, which is found by counting without branches (vector code)
-// instead of moving every byte.
+// changes, so every control byte simply goes. Such a text mostly holds
+// them only at its end, its line end (CR LF), which is found by counting
+// without branches (vector code) instead of moving every byte.
 char* RemoveControlCharacters(char* text) {
   const std::size_t length = std::strlen(text);
   std::size_t controls = 0;
@@ -26,9 +26,13 @@ char* RemoveControlCharacters(char* text) {
     controls += IsControl(static_cast<unsigned char>(text[i]));
   }
   if (controls == 0) return text;
-  if (controls == 1 &&
-      IsControl(static_cast<unsigned char>(text[length - 1]))) {
-    text[length - 1] = '\0';
+  std::size_t at_end = 0;
+  while (at_end < length &&
+         IsControl(static_cast<unsigned char>(text[length - 1 - at_end]))) {
+    ++at_end;
+  }
+  if (controls == at_end) {
+    text[length - at_end] = '\0';
     return text;
   }
   char* out = text;

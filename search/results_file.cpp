@@ -57,12 +57,13 @@ void ResultsFile::Close() {
 
 void ResultsFile::Append(std::string_view record) {
   if (fd_ < 0) return;
-  for (const char c : record) {
-    if (c == '\n') {
-      pending_ += "\r\n";
-    } else {
-      pending_ += c;
-    }
+  // Copied a line at a time: this runs for every hit of a search.
+  while (!record.empty()) {
+    const std::size_t end = record.find('\n');
+    pending_.append(record.substr(0, end));
+    if (end == std::string_view::npos) break;
+    pending_ += "\r\n";
+    record.remove_prefix(end + 1);
   }
   size_ = stored_ + static_cast<std::int64_t>(pending_.size());
 }

@@ -145,13 +145,12 @@ void SearchEngine::RecordHit(Testament t, std::size_t length,
   // Hits come in file order, often several to a chapter, and the file does
   // not change during a search: a chapter's heading is read once a search.
   const ChapterIndex chapter = HitChapter(config_.Of(t).chapters, end_of_line);
+  // Line ends, tabs and any other control character go from both.
   if (chapter != heading_chapter_) {
     ReadHeading(t, chapter);
+    NormalizeText(hit_heading_.data(), TEXT_REMOVE_CONTROL);
     heading_chapter_ = chapter;
   }
-
-  // Line ends, tabs and any other control character go from both.
-  NormalizeText(hit_heading_.data(), TEXT_REMOVE_CONTROL);
   hit_text_[length] = '\0';
   NormalizeText(hit_text_.data(), TEXT_REMOVE_CONTROL);
 
