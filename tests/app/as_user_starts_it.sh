@@ -32,9 +32,10 @@ failures=0
 fail() { echo "FAIL [$case_name]: $*" >&2; failures=$((failures + 1)); }
 x() { xdotool "$@" >/dev/null 2>&1; }
 
-# A window of the program by its title, waited for (10 s at most).
+# A window of the program by its title, waited for (60 s at most: a
+# sanitizer build on a busy machine starts slowly).
 window_named() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 600); do
     w=$(xdotool search --onlyvisible --pid "$app" --name "$1" 2>/dev/null |
         head -1)
     [ -n "$w" ] && { echo "$w"; return 0; }
@@ -46,7 +47,7 @@ window_named() {
 # The program's window above the main window (a dialog or a message box),
 # waited for.
 dialog_window() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
       [ "$w" != "$main" ] && { echo "$w"; return 0; }
     done
