@@ -18,6 +18,16 @@ namespace orvalia::platform {
 QString ToQString(std::string_view latin1);
 std::string FromQString(const QString& text);
 
+// Screens this many pixels wide or more get large fonts.
+inline constexpr int kLargeFontScreenWidth = 1000;
+inline constexpr double kLargeFontScale = 1.25;
+
+// How much larger than its points a dialog font is drawn on a screen
+// `screen_width` pixels wide as Qt counts them, whose pixel ratio is
+// `pixel_ratio` (1.5 at 144 dots an inch): never smaller on a screen of
+// higher resolution.
+double DialogFontScale(int screen_width, double pixel_ratio);
+
 // The font a template names, and the pixel size of its dialog units.
 QFont DialogFont(const char* name, int points);
 struct DialogUnits {
@@ -87,10 +97,11 @@ class QtDialog : public QDialog, public Dialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void CreateControl(const ControlTemplate& control);
+  QWidget* CreateControl(const ControlTemplate& control);
   int ShowBox(const QString& text, const QString& caption,
               MessageBoxStyle style);
   void FocusFirstTabStop();
+  void ChainTabStops();
 
   DialogTemplate template_;
   DialogProc proc_;

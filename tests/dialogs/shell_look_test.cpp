@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -90,7 +90,7 @@ TEST_F(ShellLookTest, ACommandChosenByItsKeyOrTheMouseLeavesNoHighlight) {
 }
 
 TEST_F(ShellLookTest, QtsOwnTextsAreInPortuguese) {
-  QPlainTextEdit view;
+  QTextEdit view;
   view.setPlainText(QStringLiteral("texto"));
   std::unique_ptr<QMenu> menu(view.createStandardContextMenu());
   QStringList texts;
