@@ -58,6 +58,8 @@ enum class AccessibleLink {
   kMarksChecked,  // a non-blank text marks button `link_id` as the checked one
   kLiveStatus,    // a status line: each change is announced as it happens
   kLabels,        // it is the label of `link_id` (a label relation)
+  kLabelsByEye,   // it labels `link_id` for the eye; the control's accessible
+                  // name says more, and a screen reader hears that alone
 };
 
 // Rectangles are in dialog units: x / 4 and y / 8 of the dialog font's

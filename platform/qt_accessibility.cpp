@@ -65,6 +65,10 @@ bool IsOffstage(const QWidget* widget) {
   return control != nullptr && (control->style & kHidden) != 0;
 }
 
+// Marks a static that labels a control for the eye alone (most such statics
+// have no id to find their template by).
+constexpr char kEyeLabel[] = "orvalia_eye_label";
+
 // What the eye alone needs: a black rule or frame, a marker beside a button
 // (its checked state tells a screen reader the same), a static whose text
 // is the description of a control, and a blank static. A screen reader
@@ -77,6 +81,7 @@ bool IsDecoration(const QWidget* widget) {
     return true;
   }
   const ControlTemplate* control = TemplateOf(widget);
+  if (widget->property(kEyeLabel).toBool()) return true;
   return control != nullptr &&
          (control->link == AccessibleLink::kMarksChecked ||
           control->link == AccessibleLink::kDescribes);
@@ -655,9 +660,12 @@ void SetUpAccessibility(QtDialog& dialog, const std::vector<QWidget*>& made) {
   for (std::size_t i = 0; i < t.controls.size() && i < made.size(); ++i) {
     const ControlTemplate& control = t.controls[i];
     auto* label = qobject_cast<QLabel*>(made[i]);
-    if (control.link == AccessibleLink::kLabels && label != nullptr) {
+    if (label == nullptr) continue;
+    if (control.link == AccessibleLink::kLabels) {
       // Qt relates a label and its buddy both ways.
       label->setBuddy(dialog.Control(control.link_id));
+    } else if (control.link == AccessibleLink::kLabelsByEye) {
+      label->setProperty(kEyeLabel, true);
     }
   }
   if (t.accessible_name != nullptr) {
@@ -690,6 +698,7 @@ void StaticTextSet(QtDialog& dialog, int id, const QString& before) {
   switch (control->link) {
     case AccessibleLink::kNone:
     case AccessibleLink::kLabels:
+    case AccessibleLink::kLabelsByEye:
       break;
     case AccessibleLink::kDescribes:
       if (label->text() != before) Describe(dialog, *control);

@@ -42,7 +42,7 @@ constexpr ControlTemplate kControls[] = {
      kMultiLine | kReadOnly | kBorder | kVScroll | kTabStop,
      "Texto da leitura"},
     {-1, ControlKind::kStatic, "Ler Versículo(s) :"_latin1, 6, 20, 56, 8,
-     kNoStyle, nullptr, AccessibleLink::kLabels, kTextView},
+     kNoStyle, nullptr, AccessibleLink::kLabelsByEye, kTextView},
     // The verses to read, read out with the text.
     {kVerseLabel, ControlKind::kStatic, "", 64, 20, 55, 8, kNoStyle,
      "Ler versículos"_latin1, AccessibleLink::kDescribes, kTextView},

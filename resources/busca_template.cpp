@@ -26,8 +26,9 @@ constexpr ControlTemplate kControls[] = {
      AccessibleLink::kLiveStatus},
     {kExactMode, ControlKind::kCheckBox, "Busca exata", 240, 189, 52, 10,
      kTabStop},
+    // What the check box's mode does, read out with the check box.
     {kModeExplanation, ControlKind::kStatic, "", 4, 190, 225, 8,
-     kAlignRight | kGroup},
+     kAlignRight | kGroup, nullptr, AccessibleLink::kDescribes, kExactMode},
     {kCopy, ControlKind::kPushButton, "Copiar Clipboard", 216, 3, 78, 10,
      kTabStop},
     {kPrint, ControlKind::kPushButton, "&Imprime Texto", 216, 14, 78, 10,

@@ -482,7 +482,10 @@ TEST_F(AccessibilityTest, ControlsAreNamedForWhatTheyHold) {
 }
 
 // The label the eye reads beside a control is its label to a screen reader
-// too, both ways.
+// too, both ways, where it names the control as well as the control's own
+// name; where the control's name says more ("Velho Testamento" beside the
+// list of its chapters), the label is no part of what a screen reader
+// reads, and the control keeps its name.
 TEST_F(AccessibilityTest, LabelsAreRelatedToTheirControls) {
   QtDialog& reader = OpenReader();
   QtDialog& search = OpenSearch();
@@ -493,12 +496,10 @@ TEST_F(AccessibilityTest, LabelsAreRelatedToTheirControls) {
     const char* label;  // UTF-8
   } cases[] = {
       {search, busca::kTermField, "Digite a palavra ou termo a procurar :"},
-      {reader, biblia::kOldChapterList, "Velho Testamento"},
-      {reader, biblia::kNewChapterList, "Novo Testamento"},
       {reader, biblia::kOldBookList, "Índice do Velho Testamento"},
-      {reader, biblia::kChapterText, "Texto :"},
-      {prophecies, profecias::kFulfilmentText, "Cumprimento - Versículo(s) :"},
+      {reader, biblia::kNewBookList, "Índice do Novo Testamento"},
       {prophecies, profecias::kProphecyList, "Profecia"},
+      {prophecies, profecias::kFulfilmentList, "Cumprimento"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -511,6 +512,29 @@ TEST_F(AccessibilityTest, LabelsAreRelatedToTheirControls) {
         labels.front().first->relations(QAccessible::Labelled);
     ASSERT_EQ(labelled.size(), 1);
     EXPECT_EQ(labelled.front().first->object(), c.dialog.Control(c.id));
+  }
+  const struct {
+    QtDialog& dialog;
+    int id;
+    const char* name;  // UTF-8
+  } named_better[] = {
+      {reader, biblia::kOldChapterList, "Capítulos do Velho Testamento"},
+      {reader, biblia::kChapterText, "Texto do capítulo"},
+      {prophecies, profecias::kFulfilmentText, "Texto do cumprimento"},
+  };
+  for (const auto& c : named_better) {
+    QAccessibleInterface* control = Accessible(c.dialog.Control(c.id));
+    EXPECT_TRUE(control->relations(QAccessible::Label).isEmpty()) << c.name;
+    EXPECT_TRUE(
+        control->text(QAccessible::Name).startsWith(QString::fromUtf8(c.name)));
+  }
+  // No static left in the reader's tree says anything its controls do not.
+  QAccessibleInterface* root = Accessible(&reader);
+  for (int i = 0; i < root->childCount(); ++i) {
+    QAccessibleInterface* child = root->child(i);
+    if (child->role() != QAccessible::StaticText) continue;
+    EXPECT_FALSE(child->relations(QAccessible::Labelled).isEmpty())
+        << child->text(QAccessible::Name).toStdString();
   }
 }
 
@@ -604,6 +628,15 @@ TEST_F(AccessibilityTest, ViewDescriptionsCarryTheirLabelsAndFollowThem) {
   selfhelp.Notify(ajuda::kInvitationButton, Notification::kClicked);
   EXPECT_EQ(Description(selfhelp, ajuda::kTextView),
             QString::fromUtf8("Ler versículos: Todos"));
+
+  QtDialog& search = OpenSearch();
+  EXPECT_EQ(Description(search, busca::kExactMode),
+            QString::fromUtf8("Efetua busca precisa da(s) palavra(s) (bem mais "
+                              "rápido)"));
+  QTest::mouseClick(search.Control(busca::kExactMode), Qt::LeftButton);
+  EXPECT_TRUE(Description(search, busca::kExactMode)
+                  .startsWith("Efetua busca "
+                              "independente"));
 }
 
 TEST_F(AccessibilityTest, CurrentCategoryIsTheCheckedButton) {
