@@ -4,7 +4,7 @@
 # the time from the Tab that brings the focus into the hit list to the first
 # words Orca says there, and what it says. Needs Xvfb, openbox, dbus-launch,
 # the accessibility bus, Orca and xdotool; prints SKIP without them.
-#   screen_reader_focus.sh BUILD_DIR [LOG_DIR]
+#   [TERMS="amor de"] screen_reader_focus.sh BUILD_DIR [LOG_DIR]
 set -u
 build=$(cd "$1" && pwd)
 exe=$build/app/orvalia
@@ -58,8 +58,9 @@ pass() {
     # The Old Testament's button, Fechar, the hit list.
     x key Tab; sleep 2; x key Tab; sleep 2
     mark focus-hits; x key Tab; sleep 25
-    mark hit; x key Down; sleep 4
+    mark hit; x key Down; sleep 6
     mark end
+    sleep 2  # Orca writes its log as it goes
     kill "$app" "$reader" "$wm" "$launcher" "$bus" 2>/dev/null
   )
   kill "${pids[@]}" 2>/dev/null
@@ -86,7 +87,7 @@ for (name, start), (_, end) in zip(marks, marks[1:]):
 PY
 }
 
-for term in amor de; do
+for term in ${TERMS:-amor de}; do
   pass "$term"
   echo "== $term"
   said "$term"
