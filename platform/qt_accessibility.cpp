@@ -626,15 +626,21 @@ void Describe(const QtDialog& dialog, const ControlTemplate& label) {
   Tell(changed);
 }
 
-// Read out once the program is done with the line: a search that shows
-// "AGUARDE ..." and then the count in one go is heard with the count. A
+// How long a status line stands before it is read out. A screen reader
+// reads the line's text when it comes to the event, not the text it was
+// told about: "AGUARDE ..." told while a short search turns the event loop
+// would be heard as the count, and then the count again.
+constexpr int kStatusSettleMs = 250;
+
+// Read out once the line has stood a moment: a search that shows
+// "AGUARDE ..." and then the count within it is heard with the count. A
 // blank status line is hidden (a screen reader would read out an empty
 // notification with the dialog) and shows again with its text.
 void Announce(QLabel* label) {
   static constexpr char kPending[] = "orvalia_announcement_pending";
   if (label->property(kPending).toBool()) return;
   label->setProperty(kPending, true);
-  QTimer::singleShot(0, label, [label] {
+  QTimer::singleShot(kStatusSettleMs, label, [label] {
     label->setProperty(kPending, false);
     if (IsBlank(label->text())) return;
     QAccessibleEvent shown(label, QAccessible::ObjectShow);

@@ -64,6 +64,9 @@ using platform::QtDialog;
 
 QString Latin1(std::string_view text) { return platform::ToQString(text); }
 
+// Longer than a status line stands before it is read out.
+constexpr int kStatusSettle = 400;
+
 QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
 }
@@ -583,7 +586,7 @@ TEST_F(AccessibilityTest, DecorationsAndBlankLinesAreNotRead) {
   EXPECT_TRUE(count->state().invisible) << "an empty notification";
   search.SetText(busca::kTermField, "amor");
   search.Notify(busca::kSearchNew, Notification::kClicked);
-  QTest::qWait(20);
+  QTest::qWait(kStatusSettle);
   EXPECT_FALSE(count->state().invisible);
 
   // A label whose text is the description of a control is read with it.
@@ -691,7 +694,7 @@ TEST_F(AccessibilityTest, SearchResultIsReadOutWhenItShows) {
   ScopedEventRecorder recorder;
   dialog.SetText(busca::kTermField, "Nazaré"_latin1);
   dialog.Notify(busca::kSearchNew, Notification::kClicked);
-  QTest::qWait(20);
+  QTest::qWait(kStatusSettle);
   const QString count = Latin1(dialog.GetText(busca::kCountLine, 100));
   ASSERT_TRUE(count.endsWith(QString::fromUtf8(" Ocorrências")));
   // The count, last; "AGUARDE ..." before it only if the search took long
@@ -707,13 +710,13 @@ TEST_F(AccessibilityTest, SearchResultIsReadOutWhenItShows) {
   // nothing and changes nothing.
   testing::MessageBoxAnswerer answerer;
   dialog.Notify(busca::kSearchNew, Notification::kClicked);
-  QTest::qWait(20);
+  QTest::qWait(kStatusSettle);
   ASSERT_GT(announced().size(), after_first);
   EXPECT_EQ(announced().back(), QString::fromUtf8("0 Ocorrências"));
   const std::size_t after_second = announced().size();
   dialog.SetText(busca::kTermField, "");
   dialog.Notify(busca::kSearchNew, Notification::kClicked);
-  QTest::qWait(20);
+  QTest::qWait(kStatusSettle);
   EXPECT_EQ(announced().size(), after_second);
 }
 
@@ -870,7 +873,7 @@ TEST_F(AccessibilityTest, GoToFieldIsNamedAndItsRefusalReadOut) {
   for (int i = 0; i < 2; ++i) {
     box.SetText(ir_para::kReferenceField, "Jo 3:99");
     box.Notify(ir_para::kOk, Notification::kClicked);
-    QTest::qWait(20);
+    QTest::qWait(kStatusSettle);
     for (const RecordedEvent& e : Recorded()) {
       if (e.type == QAccessible::ObjectShow && e.object == refusal) {
         said.push_back(e.name);
