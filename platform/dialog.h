@@ -57,6 +57,9 @@ enum class AccessibleLink {
   kDescribes,     // its text is the accessible description of `link_id`
   kMarksChecked,  // a non-blank text marks button `link_id` as the checked one
   kLiveStatus,    // a status line: each change is announced as it happens
+  kLabels,        // it is the label of `link_id` (a label relation)
+  kLabelsByEye,   // it labels `link_id` for the eye; the control's accessible
+                  // name says more, and a screen reader hears that alone
 };
 
 // Rectangles are in dialog units: x / 4 and y / 8 of the dialog font's
@@ -83,11 +86,17 @@ struct DialogTemplate {
   const char* font_name;    // "System", "MS Sans Serif"
   int font_points;
   StyleFlags style;
-  std::span<const ControlTemplate> controls;  // template (= tab) order
-  // Latin-1. What a screen reader announces for a dialog without a caption,
-  // and the description that tells dialogs of the same caption apart.
+  // Template order, which is the Tab order unless tab_order says otherwise.
+  std::span<const ControlTemplate> controls;
+  // Latin-1. What a screen reader calls the dialog in place of its caption
+  // (dialogs that share one caption each have their own name, and one
+  // without a caption has a name all the same), and a description of it.
   const char* accessible_name = nullptr;
   const char* accessible_description = nullptr;
+  // Ids of the controls in the order Tab walks them, where that differs from
+  // the template's; controls it leaves out follow in template order. The
+  // first tab stop of the template still takes the focus first.
+  std::span<const int> tab_order = {};
 };
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <optional>
 
 #include "platform/qt_dialog.h"
+#include "platform/qt_list_accessible.h"
 
 namespace orvalia::platform {
 namespace {
@@ -61,6 +63,28 @@ bool IsBlank(const QString& text) { return text.trimmed().isEmpty(); }
 bool IsOffstage(const QWidget* widget) {
   const ControlTemplate* control = TemplateOf(widget);
   return control != nullptr && (control->style & kHidden) != 0;
+}
+
+// Marks a static that labels a control for the eye alone (most such statics
+// have no id to find their template by).
+constexpr char kEyeLabel[] = "orvalia_eye_label";
+
+// What the eye alone needs: a black rule or frame, a marker beside a button
+// (its checked state tells a screen reader the same), a static whose text
+// is the description of a control, and a blank static. A screen reader
+// reads out every static of a dialog no label relation ties to a control
+// before each announcement in it.
+bool IsDecoration(const QWidget* widget) {
+  if (widget->metaObject() == &QFrame::staticMetaObject) return true;
+  if (const auto* label = qobject_cast<const QLabel*>(widget);
+      label != nullptr && IsBlank(label->text())) {
+    return true;
+  }
+  const ControlTemplate* control = TemplateOf(widget);
+  if (widget->property(kEyeLabel).toBool()) return true;
+  return control != nullptr &&
+         (control->link == AccessibleLink::kMarksChecked ||
+          control->link == AccessibleLink::kDescribes);
 }
 
 // Whether a category button is the checked one, as the ">" marker beside it
@@ -359,7 +383,8 @@ class DialogAccessible : public QAccessibleWidget {
     QList<QWidget*> children;
     for (QObject* object : widget()->children()) {
       auto* child = qobject_cast<QWidget*>(object);
-      if (child != nullptr && !child->isWindow() && !IsOffstage(child)) {
+      if (child != nullptr && !child->isWindow() && !IsOffstage(child) &&
+          !IsDecoration(child)) {
         children.append(child);
       }
     }
@@ -516,6 +541,17 @@ class StaticAccessible : public QAccessibleWidget {
     }
     return QAccessibleWidget::text(t);
   }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto related = QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Labelled) && Label()->buddy() != nullptr) {
+      if (QAccessibleInterface* buddy =
+              QAccessible::queryAccessibleInterface(Label()->buddy())) {
+        related.append({buddy, QAccessible::Labelled});
+      }
+    }
+    return related;
+  }
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     state.readOnly = true;
@@ -547,7 +583,13 @@ QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
     return new ComboBoxAccessible(static_cast<QComboBox*>(object));
   }
   if (class_name == QLatin1String("QLabel")) {
+    if (QAccessibleInterface* announcer = MakeAnnouncerAccessible(object)) {
+      return announcer;
+    }
     return new StaticAccessible(static_cast<QLabel*>(object));
+  }
+  if (class_name == QLatin1String("QListWidget")) {
+    return MakeListAccessible(static_cast<QListWidget*>(object));
   }
   return nullptr;
 }
@@ -584,16 +626,30 @@ void Describe(const QtDialog& dialog, const ControlTemplate& label) {
   Tell(changed);
 }
 
-// Read out once the program is done with the line: a search that shows
-// "AGUARDE ..." and then the count in one go is heard with the count.
+// How long a status line stands before it is read out. A screen reader
+// reads the line's text when it comes to the event, not the text it was
+// told about: "AGUARDE ..." told while a short search turns the event loop
+// would be heard as the count, and then the count again.
+constexpr int kStatusSettleMs = 250;
+
+// Read out once the line has stood a moment: a search that shows
+// "AGUARDE ..." and then the count within it is heard with the count. A
+// blank status line is hidden (a screen reader would read out an empty
+// notification with the dialog) and shows again with its text.
 void Announce(QLabel* label) {
   static constexpr char kPending[] = "orvalia_announcement_pending";
   if (label->property(kPending).toBool()) return;
   label->setProperty(kPending, true);
-  QTimer::singleShot(0, label, [label] {
+  QTimer::singleShot(kStatusSettleMs, label, [label] {
     label->setProperty(kPending, false);
     if (IsBlank(label->text())) return;
     QAccessibleEvent shown(label, QAccessible::ObjectShow);
+    if (label->isHidden()) {
+      // Qt tells a screen reader itself as the line shows.
+      label->show();
+      TellObserver(shown);
+      return;
+    }
     Tell(shown);
   });
 }
@@ -605,8 +661,19 @@ void InstallAccessibleInterfaces() {
   std::call_once(installed, [] { QAccessible::installFactory(&Factory); });
 }
 
-void SetUpAccessibility(QtDialog& dialog) {
+void SetUpAccessibility(QtDialog& dialog, const std::vector<QWidget*>& made) {
   const DialogTemplate& t = dialog.Template();
+  for (std::size_t i = 0; i < t.controls.size() && i < made.size(); ++i) {
+    const ControlTemplate& control = t.controls[i];
+    auto* label = qobject_cast<QLabel*>(made[i]);
+    if (label == nullptr) continue;
+    if (control.link == AccessibleLink::kLabels) {
+      // Qt relates a label and its buddy both ways.
+      label->setBuddy(dialog.Control(control.link_id));
+    } else if (control.link == AccessibleLink::kLabelsByEye) {
+      label->setProperty(kEyeLabel, true);
+    }
+  }
   if (t.accessible_name != nullptr) {
     dialog.setAccessibleName(ToQString(t.accessible_name));
   }
@@ -621,6 +688,12 @@ void SetUpAccessibility(QtDialog& dialog) {
       widget->setAccessibleName(ToQString(control.accessible_name));
     }
     if (control.link == AccessibleLink::kDescribes) Describe(dialog, control);
+    if (control.link == AccessibleLink::kLiveStatus) {
+      if (auto* label = qobject_cast<QLabel*>(widget);
+          label != nullptr && IsBlank(label->text())) {
+        label->hide();
+      }
+    }
   }
 }
 
@@ -630,6 +703,8 @@ void StaticTextSet(QtDialog& dialog, int id, const QString& before) {
   if (control == nullptr || label == nullptr) return;
   switch (control->link) {
     case AccessibleLink::kNone:
+    case AccessibleLink::kLabels:
+    case AccessibleLink::kLabelsByEye:
       break;
     case AccessibleLink::kDescribes:
       if (label->text() != before) Describe(dialog, *control);
@@ -644,6 +719,10 @@ void StaticTextSet(QtDialog& dialog, int id, const QString& before) {
       }
       break;
     case AccessibleLink::kLiveStatus:
+      if (IsBlank(label->text())) {
+        label->hide();
+        break;
+      }
       // Every setting is news, even of the same text: a search that stops
       // again shows "AGUARDE ..." again.
       Announce(label);
@@ -656,15 +735,32 @@ void ListFocused(QListWidget& list) {
   // coming into the list changes no row, so Qt sends none. After Qt's own
   // for the list, or the list's would be the last word.
   QTimer::singleShot(0, &list, [&list] {
-    if (!list.hasFocus() || list.currentItem() == nullptr) return;
-    QAccessibleEvent focus(&list, QAccessible::Focus);
-    focus.setChild(list.currentRow());
-    Tell(focus);
+    if (list.currentItem() == nullptr) return;
+    TellRowCurrent(list, list.currentRow());
   });
 }
 
 void ObserveAccessibleEvents(std::function<void(QAccessibleEvent&)> observer) {
   Observer() = std::move(observer);
+}
+
+void TellAccessible(QAccessibleEvent& event) { Tell(event); }
+
+void TellObserver(QAccessibleEvent& event) {
+  if (Observer()) Observer()(event);
+}
+
+void ComboChoiceChanged(QComboBox& combo) {
+  // Its name and value say the item. A screen reader that ignores both for
+  // a drop-down list (it looks for a selection interface Qt does not give
+  // one) hears the item as an announcement.
+  QAccessibleEvent named(&combo, QAccessible::NameChanged);
+  Tell(named);
+  QAccessibleValueChangeEvent value(&combo, combo.currentText());
+  Tell(value);
+  if (QtDialog* dialog = DialogOf(&combo)) {
+    AnnounceText(*dialog, combo.currentText());
+  }
 }
 
 }  // namespace orvalia::platform

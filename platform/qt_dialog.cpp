@@ -19,21 +19,24 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextEdit>
 #include <QTextOption>
 #include <algorithm>
+#include <vector>
 
 #include "platform/qt_accessibility.h"
 #include "platform/qt_dialog_font.h"
+#include "platform/qt_list_accessible.h"
 #include "platform/qt_message_box.h"
 #include "platform/qt_picture.h"
 #include "platform/qt_single_line.h"
 #include "platform/qt_static_text.h"
 #include "platform/qt_text.h"
+#include "platform/qt_text_zoom.h"
 
 namespace orvalia::platform {
 
@@ -107,6 +110,23 @@ class ListBox : public QListWidget {
     QListWidget::focusOutEvent(event);
     if (IsUserFocusChange(event)) notify_(Notification::kKillFocus);
   }
+  // A screen reader sees a window of the rows (qt_list_accessible.h): the
+  // row events are told in its terms, not in the list view's.
+  void currentChanged(const QModelIndex& current,
+                      const QModelIndex& previous) override {
+    QAbstractItemView::currentChanged(current, previous);
+    if (current.isValid()) TellRowCurrent(*this, current.row());
+  }
+  void selectionChanged(const QItemSelection& selected,
+                        const QItemSelection& deselected) override {
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (const QModelIndex on = selected.indexes().value(0); on.isValid()) {
+      TellRowSelected(*this, on.row(), true);
+    }
+    if (const QModelIndex off = deselected.indexes().value(0); off.isValid()) {
+      TellRowSelected(*this, off.row(), false);
+    }
+  }
 
  private:
   NotifyFn notify_;
@@ -116,7 +136,13 @@ class ListBox : public QListWidget {
 class ComboBox : public QComboBox {
  public:
   ComboBox(QWidget* parent, NotifyFn notify)
-      : QComboBox(parent), notify_(std::move(notify)) {}
+      : QComboBox(parent), notify_(std::move(notify)) {
+    // Only the user's changes come through: the program's are made with
+    // the signals blocked.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+      if (!list_open_) ComboChoiceChanged(*this);
+    });
+  }
 
   // Opens or closes the list for the program: no notification.
   void ShowListQuietly(bool show) {
@@ -182,18 +208,23 @@ class ComboBox : public QComboBox {
   bool list_open_ = false;
 };
 
-class MultiLineEdit : public QPlainTextEdit {
+// A rich text view showing plain text: Qt's plain text view reports two
+// lines at one height to a screen reader, whose line review then reads the
+// text out of order; this one tells every line where it is.
+class MultiLineEdit : public QTextEdit {
  public:
   MultiLineEdit(QWidget* parent, NotifyFn notify)
-      : QPlainTextEdit(parent), notify_(std::move(notify)) {}
+      : QTextEdit(parent), notify_(std::move(notify)) {
+    setAcceptRichText(false);
+  }
 
  protected:
   void focusInEvent(QFocusEvent* event) override {
-    QPlainTextEdit::focusInEvent(event);
+    QTextEdit::focusInEvent(event);
     if (IsUserFocusChange(event)) notify_(Notification::kSetFocus);
   }
   void focusOutEvent(QFocusEvent* event) override {
-    QPlainTextEdit::focusOutEvent(event);
+    QTextEdit::focusOutEvent(event);
     if (IsUserFocusChange(event)) notify_(Notification::kKillFocus);
   }
 
@@ -254,17 +285,12 @@ QtDialog::QtDialog(QWidget* owner, const DialogTemplate& dialog_template,
   }
   move(origin + QPoint(units_.X(template_.x), units_.Y(template_.y)));
 
-  QWidget* previous_stop = nullptr;
+  std::vector<QWidget*> made;
   for (const ControlTemplate& control : template_.controls) {
-    CreateControl(control);
-    QWidget* widget = Control(control.id);
-    if (control.id == -1 || widget == nullptr) continue;
-    if (widget->focusPolicy() != Qt::NoFocus) {
-      if (previous_stop != nullptr) setTabOrder(previous_stop, widget);
-      previous_stop = widget;
-    }
+    made.push_back(CreateControl(control));
   }
-  SetUpAccessibility(*this);
+  ChainTabStops();
+  SetUpAccessibility(*this, made);
 
   const bool focus_first = proc_(*this, Message{MessageKind::kInit});
   if (focus_first) FocusFirstTabStop();
@@ -281,7 +307,7 @@ QtDialog::~QtDialog() {
   qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
-void QtDialog::CreateControl(const ControlTemplate& control) {
+QWidget* QtDialog::CreateControl(const ControlTemplate& control) {
   const int id = control.id;
   const QRect rect(units_.X(control.x), units_.Y(control.y),
                    units_.X(control.width), units_.Y(control.height));
@@ -347,7 +373,7 @@ void QtDialog::CreateControl(const ControlTemplate& control) {
     case ControlKind::kEdit: {
       if (control.style & kMultiLine) {
         auto* edit = new MultiLineEdit(this, notify);
-        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        edit->setLineWrapMode(QTextEdit::WidgetWidth);
         edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         edit->setTabChangesFocus(true);
         edit->setUndoRedoEnabled(false);
@@ -362,6 +388,7 @@ void QtDialog::CreateControl(const ControlTemplate& control) {
         }
         if (!(control.style & kBorder)) edit->setFrameStyle(QFrame::NoFrame);
         edit->setPlainText(text);
+        FollowTextZoom(*edit);
         widget = edit;
       } else {
         auto* edit = new LineEdit(this, notify);
@@ -440,6 +467,24 @@ void QtDialog::CreateControl(const ControlTemplate& control) {
     controls_[id] = widget;
     ids_[widget] = id;
   }
+  return widget;
+}
+
+void QtDialog::ChainTabStops() {
+  std::vector<int> order(template_.tab_order.begin(),
+                         template_.tab_order.end());
+  for (const ControlTemplate& control : template_.controls) {
+    if (std::find(order.begin(), order.end(), control.id) == order.end()) {
+      order.push_back(control.id);
+    }
+  }
+  QWidget* previous_stop = nullptr;
+  for (int id : order) {
+    QWidget* widget = id == -1 ? nullptr : Control(id);
+    if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) continue;
+    if (previous_stop != nullptr) setTabOrder(previous_stop, widget);
+    previous_stop = widget;
+  }
 }
 
 void QtDialog::FocusFirstTabStop() {
@@ -504,7 +549,7 @@ void QtDialog::SetText(int id, std::string_view latin1) {
     if (button->text() != text) button->setText(text);
   } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
     if (line->text() != text) line->setText(text);
-  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+  } else if (auto* edit = qobject_cast<QTextEdit*>(widget)) {
     const QString edit_text = ToEditText(latin1);
     if (edit->toPlainText() == edit_text) return;
     edit->setPlainText(edit_text);
@@ -520,7 +565,7 @@ std::string QtDialog::GetText(int id, std::size_t max_chars) const {
     return Truncated(button->text(), max_chars);
   } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
     return TypedText(line).latin1.substr(0, max_chars);
-  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+  } else if (auto* edit = qobject_cast<QTextEdit*>(widget)) {
     return Truncated(FromEditText(edit->toPlainText()), max_chars);
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     return Truncated(combo->currentText(), max_chars);
@@ -640,7 +685,7 @@ void QtDialog::SetChecked(int id, bool checked) {
 void QtDialog::SelectAll(int id) {
   QWidget* widget = Control(id);
   const QSignalBlocker blocker(widget);
-  if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+  if (auto* edit = qobject_cast<QTextEdit*>(widget)) {
     edit->selectAll();
   } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
     line->selectAll();
@@ -650,7 +695,7 @@ void QtDialog::SelectAll(int id) {
 void QtDialog::Copy(int id) {
   QWidget* widget = Control(id);
   QString selection;
-  if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+  if (auto* edit = qobject_cast<QTextEdit*>(widget)) {
     // The editor's own copy also offers rich-text forms; the program's text
     // is plain, and so is what it puts on the clipboard.
     selection = edit->textCursor().selectedText();

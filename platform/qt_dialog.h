@@ -76,10 +76,11 @@ class QtDialog : public QDialog, public Dialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void CreateControl(const ControlTemplate& control);
+  QWidget* CreateControl(const ControlTemplate& control);
   int ShowBox(const QString& text, const QString& caption,
               MessageBoxStyle style);
   void FocusFirstTabStop();
+  void ChainTabStops();
 
   DialogTemplate template_;
   DialogProc proc_;

@@ -7,6 +7,16 @@
 
 namespace orvalia::platform {
 
+// Screens this many pixels wide or more get large fonts.
+inline constexpr int kLargeFontScreenWidth = 1000;
+inline constexpr double kLargeFontScale = 1.25;
+
+// How much larger than its points a dialog font is drawn on a screen
+// `screen_width` pixels wide as Qt counts them, whose pixel ratio is
+// `pixel_ratio` (1.5 at 144 dots an inch): never smaller on a screen of
+// higher resolution.
+double DialogFontScale(int screen_width, double pixel_ratio);
+
 QFont DialogFont(const char* name, int points);
 
 struct DialogUnits {

@@ -1,3 +1,4 @@
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -5,12 +6,14 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
 #include <vector>
 
 #include "platform/qt_dialog.h"
@@ -24,24 +27,69 @@ const QtDialog* AsQt(const Dialog& dialog) {
   return dynamic_cast<const QtDialog*>(&dialog);
 }
 
-QPlainTextEdit* TextView(const Dialog& dialog, int id) {
+QTextEdit* TextView(const Dialog& dialog, int id) {
   const QtDialog* qt = AsQt(dialog);
-  return qt == nullptr ? nullptr
-                       : qobject_cast<QPlainTextEdit*>(qt->Control(id));
+  return qt == nullptr ? nullptr : qobject_cast<QTextEdit*>(qt->Control(id));
 }
 
 // Puts `block` at the top of the view, as far as the scroll range allows.
-void ScrollBlockToTop(QPlainTextEdit* edit, const QTextBlock& block) {
+void ScrollBlockToTopNow(QTextEdit* edit, const QTextBlock& block) {
   QScrollBar* bar = edit->verticalScrollBar();
-  // The scroll bar of a plain text view counts lines, wrapped ones too.
-  bar->setValue(std::min(block.firstLineNumber(), bar->maximum()));
+  // The scroll bar counts pixels of the laid-out text, whose margin stays
+  // above the line as above the first.
+  QTextDocument* document = edit->document();
+  const double top =
+      document->documentLayout()->blockBoundingRect(block).top() -
+      document->documentMargin();
+  bar->setValue(std::clamp(static_cast<int>(top), 0, bar->maximum()));
+}
+
+// A scroll asked for before the view first shows, done again as it shows:
+// until then the view has no size of its own, and its text is laid out in
+// lines of another width.
+class ScrollWhenShown : public QObject {
+ public:
+  ScrollWhenShown(QTextEdit* edit, int block)
+      : QObject(edit), edit_(edit), block_(block) {
+    edit->installEventFilter(this);
+  }
+
+  static void Ask(QTextEdit* edit, int block) {
+    for (QObject* child : edit->children()) {
+      if (auto* pending = dynamic_cast<ScrollWhenShown*>(child)) {
+        pending->block_ = block;
+        return;
+      }
+    }
+    new ScrollWhenShown(edit, block);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == edit_ && event->type() == QEvent::Show) {
+      const QTextBlock block = edit_->document()->findBlockByNumber(block_);
+      if (block.isValid()) ScrollBlockToTopNow(edit_, block);
+      deleteLater();
+      edit_->removeEventFilter(this);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QTextEdit* edit_;
+  int block_;
+};
+
+void ScrollBlockToTop(QTextEdit* edit, const QTextBlock& block) {
+  ScrollBlockToTopNow(edit, block);
+  if (!edit->isVisible()) ScrollWhenShown::Ask(edit, block.blockNumber());
 }
 
 // What a text view does beyond Qt's own: the commands at the top of its
 // context menu, and copying through the procedure.
 class TextViewExtras : public QObject {
  public:
-  TextViewExtras(QPlainTextEdit* edit, QtDialog* dialog)
+  TextViewExtras(QTextEdit* edit, QtDialog* dialog)
       : QObject(edit), edit_(edit), dialog_(dialog) {
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(edit, &QWidget::customContextMenuRequested, this,
@@ -49,7 +97,7 @@ class TextViewExtras : public QObject {
     edit->installEventFilter(this);
   }
 
-  static TextViewExtras* Of(QPlainTextEdit* edit, QtDialog* dialog) {
+  static TextViewExtras* Of(QTextEdit* edit, QtDialog* dialog) {
     for (QObject* child : edit->children()) {
       if (auto* extras = dynamic_cast<TextViewExtras*>(child)) return extras;
     }
@@ -107,7 +155,7 @@ class TextViewExtras : public QObject {
     menu->popup(edit_->viewport()->mapToGlobal(at));
   }
 
-  QPlainTextEdit* edit_;
+  QTextEdit* edit_;
   QtDialog* dialog_;
   std::vector<Command> commands_;
   int copy_command_ = 0;
@@ -116,7 +164,7 @@ class TextViewExtras : public QObject {
 }  // namespace
 
 void SelectLines(Dialog& dialog, int id, int first_line, int last_line) {
-  QPlainTextEdit* edit = TextView(dialog, id);
+  QTextEdit* edit = TextView(dialog, id);
   if (edit == nullptr) return;
   QTextDocument* document = edit->document();
   const QTextBlock first = document->findBlockByNumber(first_line);
@@ -133,7 +181,7 @@ void SelectLines(Dialog& dialog, int id, int first_line, int last_line) {
 }
 
 void ScrollToLine(Dialog& dialog, int id, int line) {
-  QPlainTextEdit* edit = TextView(dialog, id);
+  QTextEdit* edit = TextView(dialog, id);
   if (edit == nullptr) return;
   QTextBlock block = edit->document()->findBlockByNumber(line);
   if (!block.isValid()) block = edit->document()->firstBlock();
@@ -144,13 +192,15 @@ void ScrollToLine(Dialog& dialog, int id, int line) {
 }
 
 int FirstVisibleLine(const Dialog& dialog, int id) {
-  QPlainTextEdit* edit = TextView(dialog, id);
+  QTextEdit* edit = TextView(dialog, id);
   if (edit == nullptr) return -1;
-  return edit->cursorForPosition(QPoint(1, 1)).blockNumber();
+  // Below the text's margin, where the first line of the view stands.
+  const int margin = static_cast<int>(edit->document()->documentMargin());
+  return edit->cursorForPosition(QPoint(1, margin + 1)).blockNumber();
 }
 
 std::optional<TextSelection> GetTextSelection(const Dialog& dialog, int id) {
-  QPlainTextEdit* edit = TextView(dialog, id);
+  QTextEdit* edit = TextView(dialog, id);
   if (edit == nullptr) return std::nullopt;
   const QTextCursor cursor = edit->textCursor();
   if (!cursor.hasSelection()) return std::nullopt;
@@ -181,7 +231,7 @@ void FocusControl(Dialog& dialog, int id) {
 void AddTextViewCommand(Dialog& dialog, int id, std::string_view text,
                         std::string_view shortcut, int command_id) {
   QtDialog* qt = AsQt(dialog);
-  QPlainTextEdit* edit = TextView(dialog, id);
+  QTextEdit* edit = TextView(dialog, id);
   if (qt == nullptr || edit == nullptr) return;
   const QString keys = ToQString(shortcut);
   TextViewExtras::Of(edit, qt)->AddCommand(ToQString(text), keys, command_id);
@@ -194,7 +244,7 @@ void AddTextViewCommand(Dialog& dialog, int id, std::string_view text,
 
 void RouteCopyToCommand(Dialog& dialog, int id, int command_id) {
   QtDialog* qt = AsQt(dialog);
-  QPlainTextEdit* edit = TextView(dialog, id);
+  QTextEdit* edit = TextView(dialog, id);
   if (qt == nullptr || edit == nullptr) return;
   TextViewExtras::Of(edit, qt)->RouteCopy(command_id);
 }

@@ -12,9 +12,9 @@ using namespace platform;  // style flags
 
 constexpr StyleFlags kMarkerStyle = kAlignRight;
 
-// Template order is the Tab order. The ">" markers 2001 to 2008 stand beside
-// the buttons of categories 1 to 8; by ear the current category is the
-// checked button.
+// Template order; Tab walks the controls as kTabOrder below says. The ">"
+// markers 2001 to 2008 stand beside the buttons of categories 1 to 8; by ear
+// the current category is the checked button.
 constexpr ControlTemplate kControls[] = {
     {kWhatToReadButton, ControlKind::kPushButton,
      "O que ler quando estiver ...", 203, 5, 100, 11, kTabStop},
@@ -42,7 +42,7 @@ constexpr ControlTemplate kControls[] = {
      kMultiLine | kReadOnly | kBorder | kVScroll | kTabStop,
      "Texto da leitura"},
     {-1, ControlKind::kStatic, "Ler Versículo(s) :"_latin1, 6, 20, 56, 8,
-     kNoStyle},
+     kNoStyle, nullptr, AccessibleLink::kLabelsByEye, kTextView},
     // The verses to read, read out with the text.
     {kVerseLabel, ControlKind::kStatic, "", 64, 20, 55, 8, kNoStyle,
      "Ler versículos"_latin1, AccessibleLink::kDescribes, kTextView},
@@ -72,6 +72,24 @@ constexpr ControlTemplate kControls[] = {
     {2010, ControlKind::kStatic, "", 196, 118, 8, 8, kMarkerStyle},
 };
 
+// Tab walks the dialog as it is used: the categories from top to bottom,
+// the topic of the category chosen, its reading, and the reading's buttons.
+constexpr int kTabOrder[] = {
+    kWhatToReadButton,
+    kWhereToFindButton,
+    kGreatChaptersButton,
+    kThinkAboutItButton,
+    kQuestionsButton,
+    kPromisesButton,
+    kSalvationButton,
+    kInvitationButton,
+    kTopicBox,
+    kTextView,
+    kCopy,
+    kPrint,
+    kClose,
+};
+
 }  // namespace
 
 const platform::DialogTemplate kTemplate = {
@@ -86,8 +104,11 @@ const platform::DialogTemplate kTemplate = {
     10,
     platform::kCaption | platform::kModalFrame,
     kControls,
-    nullptr,
+    // The caption is the same for every dialog; a screen reader tells them
+    // apart by name.
     "Auto Ajuda",
+    nullptr,
+    kTabOrder,
 };
 
 }  // namespace orvalia::ajuda

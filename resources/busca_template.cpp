@@ -14,7 +14,8 @@ using namespace platform;  // style flags
 // sends id 1, which searches nothing.
 constexpr ControlTemplate kControls[] = {
     {-1, ControlKind::kStatic, "Digite a palavra ou termo a procurar :", 5, 26,
-     120, 10, kAlignRight | kGroup},
+     120, 10, kAlignRight | kGroup, nullptr, AccessibleLink::kLabels,
+     kTermField},
     {kTermField, ControlKind::kEdit, "", 5, 37, 288, 12,
      kBorder | kAutoHScroll | kTabStop, "Palavra ou termo a procurar"},
     {kHitView, ControlKind::kEdit, "", 5, 65, 145, 119,
@@ -25,8 +26,9 @@ constexpr ControlTemplate kControls[] = {
      AccessibleLink::kLiveStatus},
     {kExactMode, ControlKind::kCheckBox, "Busca exata", 240, 189, 52, 10,
      kTabStop},
+    // What the check box's mode does, read out with the check box.
     {kModeExplanation, ControlKind::kStatic, "", 4, 190, 225, 8,
-     kAlignRight | kGroup},
+     kAlignRight | kGroup, nullptr, AccessibleLink::kDescribes, kExactMode},
     {kCopy, ControlKind::kPushButton, "Copiar Clipboard", 216, 3, 78, 10,
      kTabStop},
     {kPrint, ControlKind::kPushButton, "&Imprime Texto", 216, 14, 78, 10,
@@ -57,7 +59,8 @@ const platform::DialogTemplate kTemplate = {
     10,
     platform::kCaption | platform::kModalFrame,  // no system menu
     kControls,
-    nullptr,
+    // The caption is the same for every dialog; a screen reader tells them
+    // apart by name.
     "Busca Palavra Chave",
 };
 

@@ -12,10 +12,13 @@ using namespace platform;  // style flags
 // Template order is the Tab order.
 constexpr ControlTemplate kControls[] = {
     {-1, ControlKind::kStatic, "Referência (por exemplo, Jo 3:16):"_latin1, 7,
-     6, 216, 8, kNoStyle},
+     6, 216, 8, kNoStyle, nullptr, platform::AccessibleLink::kLabels,
+     kReferenceField},
     {kReferenceField, ControlKind::kEdit, "", 7, 16, 216, 12,
-     kBorder | kAutoHScroll | kTabStop | kGroup},
-    {kRefusalLine, ControlKind::kStatic, "", 7, 32, 216, 8, kNoStyle},
+     kBorder | kAutoHScroll | kTabStop | kGroup, "Referência"_latin1},
+    // Why a reference was refused is read out as soon as it shows.
+    {kRefusalLine, ControlKind::kStatic, "", 7, 32, 216, 8, kNoStyle, nullptr,
+     platform::AccessibleLink::kLiveStatus},
     {kOk, ControlKind::kDefPushButton, "OK", 119, 46, 50, 14,
      kTabStop | kGroup},
     {kCancel, ControlKind::kPushButton, "Cancelar", 173, 46, 50, 14, kTabStop},

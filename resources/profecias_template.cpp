@@ -19,9 +19,9 @@ constexpr ControlTemplate kControls[] = {
     {kProphecyList, ControlKind::kListBox, "", 197, 13, 51, 146, kListStyle,
      "Profecia"},
     {-1, ControlKind::kStatic, "Profecia - Versículo(s) :"_latin1, 6, 4, 77, 9,
-     kGroup},
+     kGroup, nullptr, AccessibleLink::kLabelsByEye, kProphecyText},
     {-1, ControlKind::kStatic, "Cumprimento - Versículo(s) :"_latin1, 5, 97, 94,
-     9, kGroup},
+     9, kGroup, nullptr, AccessibleLink::kLabelsByEye, kFulfilmentText},
     {kProphecyText, ControlKind::kEdit, "", 4, 15, 188, 60, kViewStyle,
      "Texto da profecia"},
     {kFulfilmentText, ControlKind::kEdit, "", 4, 110, 188, 59, kViewStyle,
@@ -36,10 +36,12 @@ constexpr ControlTemplate kControls[] = {
      kTabStop | kGroup},
     {kPrintLayout, ControlKind::kEdit, "", 17, 59, 253, 12,
      kHidden | kReadOnly | kMultiLine},
-    {-1, ControlKind::kStatic, "Profecia", 198, 3, 40, 8, kGroup},
+    {-1, ControlKind::kStatic, "Profecia", 198, 3, 40, 8, kGroup, nullptr,
+     AccessibleLink::kLabels, kProphecyList},
     {kFulfilmentList, ControlKind::kListBox, "", 258, 13, 51, 145, kListStyle,
      "Cumprimento"},
-    {-1, ControlKind::kStatic, "Cumprimento", 259, 3, 46, 8, kGroup},
+    {-1, ControlKind::kStatic, "Cumprimento", 259, 3, 46, 8, kGroup, nullptr,
+     AccessibleLink::kLabels, kFulfilmentList},
     {kCopyFulfilment, ControlKind::kPushButton, "Copiar para o Clipboard", 4,
      171, 90, 11, kTabStop, "Copiar para o Clipboard o texto do cumprimento"},
     {kPrintFulfilment, ControlKind::kPushButton, "&Imprimir Texto", 102, 171,
@@ -67,7 +69,8 @@ const platform::DialogTemplate kTemplate = {
     10,
     platform::kCaption | platform::kSysMenu | platform::kModalFrame,
     kControls,
-    nullptr,
+    // The caption is the same for every dialog; a screen reader tells them
+    // apart by name.
     "Profecias",
 };
 

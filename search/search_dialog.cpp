@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "output/text_output.h"
+#include "platform/list_speech.h"
 #include "platform/window.h"
 #include "resources/busca_template.h"
 #include "resources/pictures.h"
@@ -12,6 +13,7 @@
 #include "search/results_file.h"
 #include "search/search_limits.h"
 #include "search/search_observer.h"
+#include "search/spoken_hit.h"
 
 namespace orvalia {
 namespace {
@@ -145,6 +147,14 @@ bool SearchDialogProc(platform::Dialog& dialog,
       // stop, then gets the focus, and its notification shows the mode's
       // explanation.
       dialog.SetChecked(kExactMode, true);
+      // A hit's row shows its chapter; a screen reader also hears the
+      // verse it stands for, read from the results file when asked.
+      platform::SetRowSpeech(dialog, kHitList, [&dialog, &engine](int index) {
+        const std::optional<std::string> heading =
+            dialog.ItemText(kHitList, index);
+        if (!heading || !engine.ReadHitText(index)) return std::string();
+        return SpokenHit(*heading, engine.HitTextBuffer());
+      });
       return true;
     case platform::MessageKind::kCommand:
       // Every notification of a control runs its action, whatever its kind.

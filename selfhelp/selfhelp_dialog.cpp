@@ -1,9 +1,14 @@
 #include "selfhelp/selfhelp_dialog.h"
 
 #include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
 
 #include "output/text_output.h"
+#include "platform/announcement.h"
 #include "resources/ajuda_template.h"
+#include "scripture/latin1.h"
 #include "selfhelp/composed_text.h"
 
 namespace orvalia {
@@ -17,6 +22,25 @@ constexpr int kCategoryButtons[] = {
     kThinkAboutItButton, kQuestionsButton,   kPromisesButton,
     kSalvationButton,    kInvitationButton,
 };
+
+// Said before the verses of a reading, as the label before them shows.
+constexpr const char* kVersesWords = "Ler versículos: "_latin1;
+
+// Shows `text` and its verses in the view and its label; a reading that
+// differs from the one shown is read out, by its first line (the chapter)
+// and its verses, wherever the focus is.
+void ShowReading(platform::Dialog& dialog, std::string_view text,
+                 std::string_view verses) {
+  const bool changed =
+      dialog.GetText(kTextView, std::numeric_limits<std::size_t>::max()) !=
+      text;
+  dialog.SetText(kVerseLabel, verses);
+  dialog.SetText(kTextView, text);
+  if (!changed) return;
+  const std::string_view heading = text.substr(0, text.find("\r\n"));
+  platform::Announce(
+      dialog, std::string(heading) + ", " + kVersesWords + std::string(verses));
+}
 
 SelfHelpCategory CategoryOfButton(int button_id) {
   for (int i = 0; i < kCategoryCount; ++i) {
@@ -55,8 +79,7 @@ void ShowInvitation(platform::Dialog& dialog, SelfHelpState& state) {
   state.topic_count = TopicCount(kInvitationCategory);
   state.chapter_text.fill(0);
   ComposeInvitation(state.translation.wording, state.chapter_text);
-  dialog.SetText(kTextView, BufferText(state.chapter_text));
-  dialog.SetText(kVerseLabel, "Todos");
+  ShowReading(dialog, BufferText(state.chapter_text), "Todos");
 }
 
 // Whatever the topic box reports (a pick, its list opening or closing, the
@@ -74,14 +97,13 @@ void ShowSelectedTopic(platform::Dialog& dialog, SelfHelpState& state) {
   if (state.category == kSalvationCategory) {
     ComposeSalvationSection(position, state.translation.wording,
                             state.chapter_text);
-    dialog.SetText(kVerseLabel, "Todos");
+    ShowReading(dialog, BufferText(state.chapter_text), "Todos");
   } else {
     const ReadingRef& reading =
         GetReading(state.catalogue, state.category, position);
     ReadReading(state.files, reading, state.chapter_text);
-    dialog.SetText(kVerseLabel, reading.label);
+    ShowReading(dialog, BufferText(state.chapter_text), reading.label);
   }
-  dialog.SetText(kTextView, BufferText(state.chapter_text));
 }
 
 }  // namespace

@@ -149,6 +149,27 @@ start "$tmp/data" -- && {
   }
 }
 
+# Larger text: Ctrl++ in the reader's text is kept for the next start,
+# which goes on from it (Ctrl+- after two Ctrl++ and a new start: one).
+case_name=text-size
+zoom_file() { cat "$tmp/home-text-size/.config/orvalia/vista.conf" 2>/dev/null; }
+start "$tmp/data" -- "Jo 3:16" && {
+  reader=$(dialog_window) && x windowfocus --sync "$reader"
+  sleep 0.5
+  x key --delay 100 ctrl+plus ctrl+equal
+  sleep 0.5
+  [ "$(zoom_file)" = "zoom=2" ] || fail "after two Ctrl++: $(zoom_file)"
+  stop
+  start "$tmp/data" -- "Jo 3:16" && {
+    reader=$(dialog_window) && x windowfocus --sync "$reader"
+    sleep 0.5
+    x key ctrl+minus
+    sleep 0.5
+    [ "$(zoom_file)" = "zoom=1" ] || fail "a new start, Ctrl+-: $(zoom_file)"
+    stop
+  }
+}
+
 case_name=refused-reference
 rc=0
 (cd "$tmp/data" && HOME="$tmp" timeout 20 "$exe" "Jo 3:99") \

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -22,16 +26,20 @@
 #include "app/splash_dialog.h"
 #include "platform/qt_accessibility.h"
 #include "platform/qt_dialog.h"
+#include "platform/qt_list_accessible.h"
 #include "prophecies/prophecies_dialog.h"
+#include "reader/go_to_dialog.h"
 #include "reader/reader_dialog.h"
 #include "resources/ajuda_template.h"
 #include "resources/biblia_template.h"
 #include "resources/busca_template.h"
+#include "resources/ir_para_template.h"
 #include "resources/profecias_template.h"
 #include "resources/shell_resources.h"
 #include "scripture/latin1.h"
 #include "search/search_config.h"
 #include "search/search_dialog.h"
+#include "search/spoken_hit.h"
 #include "selfhelp/selfhelp_dialog.h"
 #include "tests/support/dialog_text.h"
 #include "tests/support/message_box_answerer.h"
@@ -56,6 +64,9 @@ using platform::Notification;
 using platform::QtDialog;
 
 QString Latin1(std::string_view text) { return platform::ToQString(text); }
+
+// Longer than a status line stands before it is read out.
+constexpr int kStatusSettle = 400;
 
 QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
@@ -272,6 +283,44 @@ TEST_F(AccessibilityTest, TextViewsAnswerEveryTextQuestionToo) {
   AskEverything(dialog.Control(profecias::kProphecyText), false);
 }
 
+// Line review walks the lines of a view by their offsets and reads them out
+// by where they stand: each line lies below the one before, whatever the
+// wrapping, and is the text between its offsets.
+TEST_F(AccessibilityTest, TextViewLinesStandWhereTheyAreShown) {
+  QtDialog& reader = OpenReader();
+  Choose(reader, biblia::kOldChapterList, 0);
+  QWidget* view = reader.Control(biblia::kChapterText);
+  QAccessibleTextInterface* text = Accessible(view)->textInterface();
+  ASSERT_NE(text, nullptr);
+  const int length = text->characterCount();
+  ASSERT_GT(length, 1000) << "a chapter long enough to wrap and scroll";
+  int lines = 0;
+  int previous_y = std::numeric_limits<int>::min();
+  for (int offset = 0; offset < length && lines < 60;) {
+    int start = -1;
+    int end = -1;
+    const QString line =
+        text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+    if (end == offset) {  // the end of a verse's line, which is of that line
+      ++offset;
+      continue;
+    }
+    ASSERT_EQ(start, offset) << "line " << lines;
+    ASSERT_GT(end, start) << "line " << lines;
+    ++lines;
+    EXPECT_EQ(line, text->text(start, end));
+    const QRect first = text->characterRect(start);
+    EXPECT_GT(first.y(), previous_y)
+        << "line " << lines << ": " << line.toStdString();
+    // Every character of a line on the line's own height.
+    EXPECT_EQ(text->characterRect(end - 1).y(), first.y())
+        << line.toStdString();
+    previous_y = first.y();
+    offset = end;
+  }
+  EXPECT_GE(lines, 40);
+}
+
 TEST_F(AccessibilityTest, TermFieldTypedIntoStaysReadable) {
   QtDialog& dialog = OpenSearch();
   auto* field = qobject_cast<QLineEdit*>(dialog.Control(busca::kTermField));
@@ -423,23 +472,118 @@ TEST_F(AccessibilityTest, ControlsAreNamedForWhatTheyHold) {
             "&Imprimir Texto");
 }
 
-TEST_F(AccessibilityTest, DialogsAreAnnouncedByNameAndToldApart) {
-  std::set<QString> descriptions;
+// The label the eye reads beside a control is its label to a screen reader
+// too, both ways, where it names the control as well as the control's own
+// name; where the control's name says more ("Velho Testamento" beside the
+// list of its chapters), the label is no part of what a screen reader
+// reads, and the control keeps its name.
+TEST_F(AccessibilityTest, LabelsAreRelatedToTheirControls) {
+  QtDialog& reader = OpenReader();
+  QtDialog& search = OpenSearch();
+  QtDialog& prophecies = OpenProphecies();
+  const struct {
+    QtDialog& dialog;
+    int id;
+    const char* label;  // UTF-8
+  } cases[] = {
+      {search, busca::kTermField, "Digite a palavra ou termo a procurar :"},
+      {reader, biblia::kOldBookList, "Índice do Velho Testamento"},
+      {reader, biblia::kNewBookList, "Índice do Novo Testamento"},
+      {prophecies, profecias::kProphecyList, "Profecia"},
+      {prophecies, profecias::kFulfilmentList, "Cumprimento"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    QAccessibleInterface* control = Accessible(c.dialog.Control(c.id));
+    const auto labels = control->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name),
+              QString::fromUtf8(c.label));
+    const auto labelled =
+        labels.front().first->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelled.size(), 1);
+    EXPECT_EQ(labelled.front().first->object(), c.dialog.Control(c.id));
+  }
+  const struct {
+    QtDialog& dialog;
+    int id;
+    const char* name;  // UTF-8
+  } named_better[] = {
+      {reader, biblia::kOldChapterList, "Capítulos do Velho Testamento"},
+      {reader, biblia::kChapterText, "Texto do capítulo"},
+      {prophecies, profecias::kFulfilmentText, "Texto do cumprimento"},
+  };
+  for (const auto& c : named_better) {
+    QAccessibleInterface* control = Accessible(c.dialog.Control(c.id));
+    EXPECT_TRUE(control->relations(QAccessible::Label).isEmpty()) << c.name;
+    EXPECT_TRUE(
+        control->text(QAccessible::Name).startsWith(QString::fromUtf8(c.name)));
+  }
+  // No static left in the reader's tree says anything its controls do not.
+  QAccessibleInterface* root = Accessible(&reader);
+  for (int i = 0; i < root->childCount(); ++i) {
+    QAccessibleInterface* child = root->child(i);
+    if (child->role() != QAccessible::StaticText) continue;
+    EXPECT_FALSE(child->relations(QAccessible::Labelled).isEmpty())
+        << child->text(QAccessible::Name).toStdString();
+  }
+}
+
+// Every dialog shows the same caption; each is named for itself.
+TEST_F(AccessibilityTest, DialogsAreAnnouncedByTheirOwnNames) {
+  std::set<QString> names;
   for (QtDialog* dialog :
        {&OpenReader(), &OpenSearch(), &OpenSelfHelp(), &OpenProphecies()}) {
     QAccessibleInterface* iface = Accessible(dialog);
-    EXPECT_EQ(iface->text(QAccessible::Name),
-              Latin1("Orvalia - Versão 2G"_latin1));
-    EXPECT_EQ(dialog->windowTitle(), iface->text(QAccessible::Name));
-    descriptions.insert(iface->text(QAccessible::Description));
+    EXPECT_EQ(dialog->windowTitle(), Latin1("Orvalia - Versão 2G"_latin1));
+    EXPECT_TRUE(iface->text(QAccessible::Description).isEmpty())
+        << "said before every announcement in the dialog";
+    names.insert(iface->text(QAccessible::Name));
   }
-  EXPECT_EQ(descriptions, (std::set<QString>{QString::fromUtf8("Bíblia"),
-                                             "Busca Palavra Chave",
-                                             "Auto Ajuda", "Profecias"}));
+  EXPECT_EQ(names, (std::set<QString>{QString::fromUtf8("Bíblia"),
+                                      "Busca Palavra Chave", "Auto Ajuda",
+                                      "Profecias"}));
   QtDialog& splash = Open(resources::kSplashWide,
                           testing::WithRealTranslation(&SplashDialogProc));
   EXPECT_EQ(Accessible(&splash)->text(QAccessible::Name), "Orvalia");
   EXPECT_TRUE(splash.windowTitle().isEmpty());
+}
+
+// What is there for the eye alone is not read out: the frames and markers
+// of Auto Ajuda, and a status line while it is blank.
+TEST_F(AccessibilityTest, DecorationsAndBlankLinesAreNotRead) {
+  QtDialog& selfhelp = OpenSelfHelp();
+  QAccessibleInterface* root = Accessible(&selfhelp);
+  for (int i = 0; i < root->childCount(); ++i) {
+    QAccessibleInterface* child = root->child(i);
+    EXPECT_NE(child->object()->metaObject(), &QFrame::staticMetaObject)
+        << "a frame at " << i;
+    if (child->role() == QAccessible::StaticText && !child->state().invisible) {
+      EXPECT_FALSE(child->text(QAccessible::Name).trimmed().isEmpty()) << i;
+    }
+  }
+  for (int marker = 2001; marker <= 2008; ++marker) {
+    EXPECT_EQ(root->indexOfChild(Accessible(selfhelp.Control(marker))), -1)
+        << marker;
+  }
+  selfhelp.Notify(ajuda::kInvitationButton, Notification::kClicked);
+  EXPECT_EQ(root->indexOfChild(Accessible(selfhelp.Control(2008))), -1);
+
+  QtDialog& search = OpenSearch();
+  QAccessibleInterface* count = Accessible(search.Control(busca::kCountLine));
+  EXPECT_TRUE(count->state().invisible) << "an empty notification";
+  search.SetText(busca::kTermField, "amor");
+  search.Notify(busca::kSearchNew, Notification::kClicked);
+  QTest::qWait(kStatusSettle);
+  EXPECT_FALSE(count->state().invisible);
+
+  // A label whose text is the description of a control is read with it.
+  QtDialog& reader = OpenReader();
+  Choose(reader, biblia::kOldChapterList, 0);
+  EXPECT_EQ(Accessible(&reader)->indexOfChild(
+                Accessible(reader.Control(biblia::kTestamentLabel))),
+            -1);
+  EXPECT_EQ(Description(reader, biblia::kChapterText), "VELHO TESTAMENTO");
 }
 
 // ---------------------------------------------------------------------------
@@ -475,6 +619,15 @@ TEST_F(AccessibilityTest, ViewDescriptionsCarryTheirLabelsAndFollowThem) {
   selfhelp.Notify(ajuda::kInvitationButton, Notification::kClicked);
   EXPECT_EQ(Description(selfhelp, ajuda::kTextView),
             QString::fromUtf8("Ler versículos: Todos"));
+
+  QtDialog& search = OpenSearch();
+  EXPECT_EQ(Description(search, busca::kExactMode),
+            QString::fromUtf8("Efetua busca precisa da(s) palavra(s) (bem mais "
+                              "rápido)"));
+  QTest::mouseClick(search.Control(busca::kExactMode), Qt::LeftButton);
+  EXPECT_TRUE(Description(search, busca::kExactMode)
+                  .startsWith("Efetua busca "
+                              "independente"));
 }
 
 TEST_F(AccessibilityTest, CurrentCategoryIsTheCheckedButton) {
@@ -529,7 +682,7 @@ TEST_F(AccessibilityTest, SearchResultIsReadOutWhenItShows) {
   ScopedEventRecorder recorder;
   dialog.SetText(busca::kTermField, "Nazaré"_latin1);
   dialog.Notify(busca::kSearchNew, Notification::kClicked);
-  QTest::qWait(20);
+  QTest::qWait(kStatusSettle);
   const QString count = Latin1(dialog.GetText(busca::kCountLine, 100));
   ASSERT_TRUE(count.endsWith(QString::fromUtf8(" Ocorrências")));
   // The count, last; "AGUARDE ..." before it only if the search took long
@@ -545,13 +698,13 @@ TEST_F(AccessibilityTest, SearchResultIsReadOutWhenItShows) {
   // nothing and changes nothing.
   testing::MessageBoxAnswerer answerer;
   dialog.Notify(busca::kSearchNew, Notification::kClicked);
-  QTest::qWait(20);
+  QTest::qWait(kStatusSettle);
   ASSERT_GT(announced().size(), after_first);
   EXPECT_EQ(announced().back(), QString::fromUtf8("0 Ocorrências"));
   const std::size_t after_second = announced().size();
   dialog.SetText(busca::kTermField, "");
   dialog.Notify(busca::kSearchNew, Notification::kClicked);
-  QTest::qWait(20);
+  QTest::qWait(kStatusSettle);
   EXPECT_EQ(announced().size(), after_second);
 }
 
@@ -571,6 +724,195 @@ TEST_F(AccessibilityTest, ComingIntoAListTellsItsCurrentRow) {
   EXPECT_EQ(told, std::vector<int>{5});
 }
 
+// A screen reader walks every row of a list it is shown at each focus
+// change: it is shown as many rows after 3000 hits as after a hundred, and
+// the row it is told is current is the one selected, heard with its verse.
+TEST_F(AccessibilityTest, HitListShowsFewRowsAndEachHitIsHeardWithItsVerse) {
+  QtDialog& dialog = OpenSearch();
+  auto* list = qobject_cast<QListWidget*>(dialog.Control(busca::kHitList));
+  QAccessibleInterface* iface = Accessible(list);
+  std::map<std::string, int> rows_shown;
+  for (const char* term : {"amor", "de"}) {
+    dialog.SetText(busca::kTermField, term);
+    dialog.Notify(busca::kSearchNew, Notification::kClicked);
+    QTest::qWait(20);
+    ASSERT_GT(dialog.ItemCount(busca::kHitList),
+              platform::kAccessibleRowWindow);
+    rows_shown[term] = iface->childCount();
+  }
+  EXPECT_EQ(dialog.ItemCount(busca::kHitList), 3000);
+  EXPECT_EQ(rows_shown["de"], rows_shown["amor"]);
+  EXPECT_LE(rows_shown["de"], platform::kAccessibleRowWindow);
+
+  // Walking the hits by the keys, far down the list: each row told is the
+  // row selected, and says chapter, verse and text; the list still shows
+  // the chapter alone.
+  list->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(list, Qt::Key_End);
+  for (Qt::Key key : {Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Up}) {
+    ScopedEventRecorder recorder;
+    QTest::keyClick(list, key);
+    const int row = dialog.GetSelection(busca::kHitList);
+    ASSERT_GE(row, 0);
+    std::vector<int> told;
+    for (const RecordedEvent& e : Recorded()) {
+      if (e.type == QAccessible::Focus && e.object == list) {
+        told.push_back(e.child);
+      }
+    }
+    ASSERT_EQ(told.size(), 1u) << row;
+    QAccessibleInterface* hit = iface->child(told.front());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(iface->indexOfChild(hit), told.front());
+    EXPECT_EQ(hit->parent(), iface);
+    EXPECT_EQ(hit->role(), QAccessible::ListItem);
+    EXPECT_TRUE(hit->state().focused);
+    EXPECT_TRUE(hit->state().selected);
+    EXPECT_TRUE(iface->rect().contains(hit->rect().center()));
+    const std::string heading = *dialog.ItemText(busca::kHitList, row);
+    EXPECT_EQ(heading.find(':'), std::string::npos) << heading;
+    const QString said = hit->text(QAccessible::Name);
+    EXPECT_EQ(said,
+              Latin1(SpokenHit(heading, dialog.GetText(busca::kHitView,
+                                                       testing::kWholeText))));
+    EXPECT_TRUE(said.startsWith(Latin1(heading) + ":")) << said.toStdString();
+    EXPECT_FALSE(said.contains('[')) << said.toStdString();
+    EXPECT_EQ(iface->focusChild(), hit);
+  }
+}
+
+// Down and Up in a closed drop-down list change its item without opening
+// it: the new item is told, as a change of the list's name and value and
+// as an announcement. A change the program makes tells nothing.
+TEST_F(AccessibilityTest, ClosedDropDownTellsTheNewItem) {
+  QtDialog& reader = OpenReader();
+  QtDialog& selfhelp = OpenSelfHelp();
+  selfhelp.Notify(ajuda::kGreatChaptersButton, Notification::kClicked);
+  ASSERT_GT(selfhelp.ItemCount(ajuda::kTopicBox), 2);
+  const struct {
+    QtDialog& dialog;
+    int id;
+    const char* name;  // UTF-8
+  } boxes[] = {
+      {reader, biblia::kOldChapterList, "Capítulos do Velho Testamento"},
+      {selfhelp, ajuda::kTopicBox, "Tópicos"},
+  };
+  for (const auto& box : boxes) {
+    SCOPED_TRACE(box.name);
+    auto* combo = qobject_cast<QComboBox*>(box.dialog.Control(box.id));
+    box.dialog.ShowDropDown(box.id, false);
+    Choose(box.dialog, box.id, 0);
+    combo->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);  // what that said is said
+    {
+      ScopedEventRecorder recorder;
+      box.dialog.SetSelection(box.id, 2);
+      EXPECT_TRUE(Recorded().empty());
+    }
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}) {
+      ScopedEventRecorder recorder;
+      QTest::keyClick(combo, key);
+      QTest::qWait(20);
+      ASSERT_FALSE(combo->view()->isVisible());
+      const QString item =
+          Latin1(*box.dialog.ItemText(box.id, box.dialog.GetSelection(box.id)));
+      std::vector<QString> names;
+      std::vector<QString> announced;
+      bool value_told = false;
+      for (const RecordedEvent& e : Recorded()) {
+        if (e.type == QAccessible::ObjectShow &&
+            Accessible(e.object)->role() == QAccessible::Notification) {
+          announced.push_back(e.name);
+        }
+        if (e.object != combo) continue;
+        if (e.type == QAccessible::NameChanged) names.push_back(e.name);
+        if (e.type == QAccessible::ValueChanged) value_told = true;
+      }
+      EXPECT_EQ(names, std::vector<QString>{QString::fromUtf8(box.name) + ": " +
+                                            item});
+      EXPECT_TRUE(value_told);
+      // Where the item shows something new, that follows it.
+      ASSERT_EQ(announced.size(), 1u);
+      EXPECT_TRUE(announced.front().startsWith(item))
+          << announced.front().toStdString();
+    }
+  }
+}
+
+// "Ir para": the field is named for what it takes, and a refusal under it
+// is read out as it shows, again when the same refusal comes again.
+TEST_F(AccessibilityTest, GoToFieldIsNamedAndItsRefusalReadOut) {
+  GoToState state{files_, std::nullopt};
+  OpenTestamentFiles(files_, translation_);
+  QtDialog& box =
+      Open(ir_para::kTemplate,
+           [&state](platform::Dialog& d, const platform::Message& m) {
+             return GoToDialogProc(d, m, state);
+           });
+  QWidget* field = box.Control(ir_para::kReferenceField);
+  EXPECT_EQ(Accessible(field)->text(QAccessible::Name),
+            QString::fromUtf8("Referência"));
+  QWidget* refusal = box.Control(ir_para::kRefusalLine);
+  EXPECT_EQ(Accessible(refusal)->role(), QAccessible::Notification);
+  EXPECT_TRUE(Accessible(refusal)->state().invisible);
+
+  ScopedEventRecorder recorder;
+  std::vector<QString> said;
+  for (int i = 0; i < 2; ++i) {
+    box.SetText(ir_para::kReferenceField, "Jo 3:99");
+    box.Notify(ir_para::kOk, Notification::kClicked);
+    QTest::qWait(kStatusSettle);
+    for (const RecordedEvent& e : Recorded()) {
+      if (e.type == QAccessible::ObjectShow && e.object == refusal) {
+        said.push_back(e.name);
+      }
+    }
+    Recorded().clear();
+  }
+  const QString shown = Latin1(box.GetText(ir_para::kRefusalLine, 200));
+  ASSERT_FALSE(shown.isEmpty());
+  EXPECT_EQ(said, (std::vector<QString>{shown, shown}));
+  EXPECT_FALSE(box.Ended());
+}
+
+// A reading chosen in Auto Ajuda is read out where the focus is: its first
+// line and its verses; the same reading shown again says nothing.
+TEST_F(AccessibilityTest, SelfHelpReadingIsReadOutWhenItChanges) {
+  QtDialog& dialog = OpenSelfHelp();
+  auto said = [] {
+    std::vector<QString> words;
+    for (const RecordedEvent& e : Recorded()) {
+      if (e.type == QAccessible::ObjectShow &&
+          Accessible(e.object)->role() == QAccessible::Notification) {
+        words.push_back(e.name);
+      }
+    }
+    return words;
+  };
+  auto expected = [&] {
+    const std::string text =
+        dialog.GetText(ajuda::kTextView, testing::kWholeText);
+    return Latin1(testing::FirstLine(text)) +
+           QString::fromUtf8(", Ler versículos: ") +
+           Latin1(dialog.GetText(ajuda::kVerseLabel, 100));
+  };
+  ScopedEventRecorder recorder;
+  dialog.Notify(ajuda::kGreatChaptersButton, Notification::kClicked);
+  Choose(dialog, ajuda::kTopicBox, 1);
+  QTest::qWait(20);
+  EXPECT_EQ(said(), std::vector<QString>{expected()});
+  dialog.Notify(ajuda::kTopicBox, Notification::kSetFocus);
+  QTest::qWait(20);
+  EXPECT_EQ(said().size(), 1u) << "the same reading again";
+  Choose(dialog, ajuda::kTopicBox, 2);
+  dialog.Notify(ajuda::kInvitationButton, Notification::kClicked);
+  QTest::qWait(20);
+  ASSERT_EQ(said().size(), 2u) << "the words of one turn together";
+  EXPECT_TRUE(said().back().endsWith(". " + expected()))
+      << said().back().toStdString();
+  EXPECT_TRUE(said().back().endsWith(QString::fromUtf8("versículos: Todos")));
+}
+
 // ---------------------------------------------------------------------------
 // Keys.
 
@@ -580,6 +922,62 @@ int TabInAndDown(QtDialog& dialog, int list_id) {
   list->setFocus(Qt::TabFocusReason);
   QTest::keyClick(list, Qt::Key_Down);
   return dialog.GetSelection(list_id);
+}
+
+// The Tab chains. In the reader, Tab from a testament's chapter list comes
+// to the text and its buttons without crossing the other testament's list
+// (forward from the Old Testament's, backward from the New Testament's):
+// the chapter stays to be printed and copied.
+std::vector<int> TabWalk(QtDialog& dialog, int from, int presses,
+                         Qt::KeyboardModifiers modifiers) {
+  dialog.Control(from)->setFocus(Qt::TabFocusReason);
+  std::vector<int> walked;
+  for (int i = 0; i < presses; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+    walked.push_back(dialog.FocusId());
+  }
+  return walked;
+}
+
+TEST_F(AccessibilityTest, ReaderTabReachesTheTextAndButtonsKeepingTheChapter) {
+  QtDialog& reader = OpenReader();
+  EXPECT_EQ(TabWalk(reader, biblia::kClose, 8, Qt::NoModifier),
+            (std::vector<int>{biblia::kOldChapterList, biblia::kChapterText,
+                              biblia::kCopy, biblia::kPrint,
+                              biblia::kNewChapterList, biblia::kNewBookList,
+                              biblia::kOldBookList, biblia::kClose}));
+  const struct {
+    int list;
+    Qt::KeyboardModifiers modifiers;
+  } walks[] = {{biblia::kOldChapterList, Qt::NoModifier},
+               {biblia::kNewChapterList, Qt::ShiftModifier}};
+  for (const auto& walk : walks) {
+    SCOPED_TRACE(walk.list);
+    Choose(reader, walk.list, 3);
+    const std::string chapter =
+        reader.GetText(biblia::kChapterText, testing::kWholeText);
+    ASSERT_EQ(testing::FirstLine(chapter), *reader.ItemText(walk.list, 3));
+    const std::vector<int> walked =
+        TabWalk(reader, walk.list, 3, walk.modifiers);
+    EXPECT_EQ(
+        std::set<int>(walked.begin(), walked.end()),
+        (std::set<int>{biblia::kChapterText, biblia::kCopy, biblia::kPrint}));
+    EXPECT_EQ(reader.GetText(biblia::kChapterText, testing::kWholeText),
+              chapter);
+  }
+}
+
+TEST_F(AccessibilityTest, SelfHelpTabFollowsTheDialogsUse) {
+  QtDialog& selfhelp = OpenSelfHelp();
+  EXPECT_EQ(selfhelp.FocusId(), ajuda::kWhatToReadButton);
+  EXPECT_EQ(
+      TabWalk(selfhelp, ajuda::kWhatToReadButton, 13, Qt::NoModifier),
+      (std::vector<int>{ajuda::kWhereToFindButton, ajuda::kGreatChaptersButton,
+                        ajuda::kThinkAboutItButton, ajuda::kQuestionsButton,
+                        ajuda::kPromisesButton, ajuda::kSalvationButton,
+                        ajuda::kInvitationButton, ajuda::kTopicBox,
+                        ajuda::kTextView, ajuda::kCopy, ajuda::kPrint,
+                        ajuda::kClose, ajuda::kWhatToReadButton}));
 }
 
 TEST_F(AccessibilityTest, DownInAListWithoutSelectionTakesTheFirstRow) {

@@ -16,7 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -83,8 +83,8 @@ class GoToReferenceTest : public ::testing::Test {
     cwd_.reset();
   }
 
-  QPlainTextEdit* View() {
-    return qobject_cast<QPlainTextEdit*>(dialog_->Control(kChapterText));
+  QTextEdit* View() {
+    return qobject_cast<QTextEdit*>(dialog_->Control(kChapterText));
   }
   std::string Text() {
     return dialog_->GetText(kChapterText, testing::kWholeText);
@@ -232,7 +232,7 @@ TEST_F(GoToReferenceTest, ARefusedReferenceKeepsTheBoxOpenWithTheReason) {
 }
 
 // The text view's context menu, as a right click opens it.
-QMenu* OpenContextMenu(QPlainTextEdit* view) {
+QMenu* OpenContextMenu(QTextEdit* view) {
   emit view->customContextMenuRequested(QPoint(10, 10));
   QMenu* shown = nullptr;
   const bool up = QTest::qWaitFor([&shown] {

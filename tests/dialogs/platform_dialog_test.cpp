@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -143,7 +143,7 @@ TEST_F(DialogTest, BuildsEveryControlOfTheTemplateWithItsText) {
   EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Orvalia - Versão 2G"));
   EXPECT_EQ(Widget<QPushButton>(*dialog, kClose)->text(), "&Fechar ");
   EXPECT_TRUE(Widget<QPushButton>(*dialog, kClose)->isDefault());
-  EXPECT_NE(Widget<QPlainTextEdit>(*dialog, kEdit), nullptr);
+  EXPECT_NE(Widget<QTextEdit>(*dialog, kEdit), nullptr);
   EXPECT_NE(Widget<QComboBox>(*dialog, kCombo), nullptr);
   EXPECT_NE(Widget<QListWidget>(*dialog, kList), nullptr);
   EXPECT_NE(Widget<QCheckBox>(*dialog, kCheck), nullptr);
@@ -226,7 +226,7 @@ TEST_F(DialogTest, ListAndComboSelectionsAndItems) {
 TEST_F(DialogTest, TextsCrossAsLatin1WithCrLfLineEnds) {
   auto dialog = Open();
   dialog->SetText(kEdit, "1 No princ\xEDpio\r\n2 E a terra\r\n");
-  EXPECT_EQ(Widget<QPlainTextEdit>(*dialog, kEdit)->toPlainText(),
+  EXPECT_EQ(Widget<QTextEdit>(*dialog, kEdit)->toPlainText(),
             QString::fromUtf8("1 No princípio\n2 E a terra\n"));
   EXPECT_EQ(dialog->GetText(kEdit, 14200),
             "1 No princ\xEDpio\r\n2 E a terra\r\n");
@@ -446,7 +446,7 @@ TEST_F(DialogTest, CopyPutsTheWholeTextOnTheClipboard) {
   EXPECT_EQ(QApplication::clipboard()->text(),
             QString("1 Bem-aventurados\n2 os mansos\n"));
   EXPECT_TRUE(
-      Widget<QPlainTextEdit>(*dialog, kEdit)->textCursor().hasSelection());
+      Widget<QTextEdit>(*dialog, kEdit)->textCursor().hasSelection());
 }
 
 TEST_F(DialogTest, EndDuringInitEndsBeforeTheDialogShows) {

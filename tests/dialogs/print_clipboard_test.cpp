@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include "output/copy_to_clipboard.h"
 #include "platform/qt_dialog.h"
@@ -49,13 +49,13 @@ TEST(CopyToClipboard, PutsTheWholeViewOnTheClipboardAndLeavesItSelected) {
       << "plain text only, no rich-text forms";
   EXPECT_EQ(copied->text(), expected);
 
-  auto* view = qobject_cast<QPlainTextEdit*>(dialog.Control(1001));
+  auto* view = qobject_cast<QTextEdit*>(dialog.Control(1001));
   ASSERT_NE(view, nullptr);
   QTextCursor selection = view->textCursor();
   EXPECT_EQ(selection.selectionStart(), 0);
   EXPECT_EQ(selection.selectionEnd(), view->document()->characterCount() - 1);
   // The other view is left alone.
-  auto* other = qobject_cast<QPlainTextEdit*>(dialog.Control(1011));
+  auto* other = qobject_cast<QTextEdit*>(dialog.Control(1011));
   ASSERT_NE(other, nullptr);
   EXPECT_FALSE(other->textCursor().hasSelection());
 }

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QListWidget>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <filesystem>
@@ -52,8 +52,8 @@ class ProphecyDialogTest : public ::testing::Test {
   QListWidget* List(int id) {
     return qobject_cast<QListWidget*>(dialog_->Control(id));
   }
-  QPlainTextEdit* View(int id) {
-    return qobject_cast<QPlainTextEdit*>(dialog_->Control(id));
+  QTextEdit* View(int id) {
+    return qobject_cast<QTextEdit*>(dialog_->Control(id));
   }
   std::string Text(int id) { return dialog_->GetText(id, kWholeText); }
   // Where the text at a view's top left lies in its text.

@@ -8,9 +8,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <memory>
 #include <string>
 
@@ -156,8 +156,8 @@ TEST_F(ReaderDialogTest, ClickingIntoTheScrolledTextKeepsItsPlace) {
   dialog_->SetSelection(kOldChapterList, 596);  // Salmos 119, the longest
   dialog_->Notify(kOldChapterList, platform::Notification::kSelChange);
   ASSERT_EQ(Caption(), "Salmos 119");
-  auto* view = qobject_cast<QPlainTextEdit*>(dialog_->Control(kChapterText));
-  view->verticalScrollBar()->setValue(40);
+  auto* view = qobject_cast<QTextEdit*>(dialog_->Control(kChapterText));
+  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
   QApplication::processEvents();
   // The text at the view's top left: the scroll bar's value is no measure,
   // as it counts wrapped lines only as far as the text has been laid out.

@@ -182,5 +182,27 @@ TEST(ScreenWidthTest, TheSplashPictureLiesWholeInsideTheDialog) {
   }
 }
 
+// The text a dialog shows, in the screen's own pixels, for every resolution
+// a screen may have: the higher the resolution, the larger (never smaller)
+// the text, and a wide screen at the usual resolution keeps the large fonts
+// its layouts are made for.
+TEST(DialogFontTest, TextGrowsWithTheScreensResolution) {
+  const double kPixelRatios[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+  for (int device_width : {640, 800, 1024, 1280, 1366, 1920, 2560, 3840}) {
+    double previous = 0;
+    for (double ratio : kPixelRatios) {
+      const int qt_width = static_cast<int>(device_width / ratio);
+      const double drawn = platform::DialogFontScale(qt_width, ratio) * ratio;
+      EXPECT_GE(drawn, previous) << device_width << " at " << ratio;
+      previous = drawn;
+    }
+  }
+  // 1280 pixels across at 120 and at 144 dots an inch.
+  EXPECT_LT(platform::DialogFontScale(1024, 1.25) * 1.25,
+            platform::DialogFontScale(853, 1.5) * 1.5);
+  EXPECT_EQ(platform::DialogFontScale(1280, 1.0), platform::kLargeFontScale);
+  EXPECT_EQ(platform::DialogFontScale(800, 1.0), 1.0);
+}
+
 }  // namespace
 }  // namespace orvalia

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 #include <cstring>
 #include <memory>
@@ -284,8 +284,8 @@ TEST_F(SelfHelpDialogTest, PrintAndCopyTakeWhatTheViewShows) {
     Click(kPrint);
     Click(kCopy);
     EXPECT_EQ(printer.Texts(), BreakIntoDisplayLines(invitation));
-    const QPlainTextEdit* view =
-        qobject_cast<QPlainTextEdit*>(dialog_->Control(kTextView));
+    const QTextEdit* view =
+        qobject_cast<QTextEdit*>(dialog_->Control(kTextView));
     EXPECT_EQ(QApplication::clipboard()->text(), view->toPlainText());
     EXPECT_TRUE(
         QApplication::clipboard()->text().startsWith(" MATEUS [11]:28"));

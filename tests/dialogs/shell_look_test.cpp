@@ -10,7 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -92,7 +92,7 @@ TEST_F(ShellLookTest, ACommandChosenByItsKeyOrTheMouseLeavesNoHighlight) {
 }
 
 TEST_F(ShellLookTest, QtsOwnTextsAreInPortuguese) {
-  QPlainTextEdit view;
+  QTextEdit view;
   view.setPlainText(QStringLiteral("texto"));
   std::unique_ptr<QMenu> menu(view.createStandardContextMenu());
   QStringList texts;

@@ -9,7 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
@@ -70,8 +70,8 @@ class ViewPositionTest : public testing::Test {
   QComboBox* Combo() {
     return qobject_cast<QComboBox*>(dialog_->Control(kCombo));
   }
-  QPlainTextEdit* TextView() {
-    return qobject_cast<QPlainTextEdit*>(dialog_->Control(kText));
+  QTextEdit* TextView() {
+    return qobject_cast<QTextEdit*>(dialog_->Control(kText));
   }
   static int FirstVisibleRow(QAbstractItemView* view) {
     return view->indexAt(QPoint(2, 2)).row();
@@ -93,7 +93,7 @@ TEST_F(ViewPositionTest, TheSameTextAgainKeepsScrollCaretAndSelection) {
     text += std::to_string(i) + " Uma linha de texto inventado\r\n";
   }
   dialog_->SetText(kText, text);
-  QPlainTextEdit* view = TextView();
+  QTextEdit* view = TextView();
   view->verticalScrollBar()->setValue(30);
   QTextCursor cursor = view->textCursor();
   cursor.setPosition(400);

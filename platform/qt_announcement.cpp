@@ -1,0 +1,90 @@
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QTimer>
+
+#include "platform/announcement.h"
+#include "platform/qt_accessibility.h"
+#include "platform/qt_dialog.h"
+
+namespace orvalia::platform {
+namespace {
+
+// A notification of no size: a screen reader reads out its text when it
+// is told the notification shows, as it does a status line. Hidden until
+// it has words: shown empty it would be read out empty.
+class Announcer : public QLabel {
+ public:
+  explicit Announcer(QWidget* dialog) : QLabel(dialog) {
+    setObjectName(QStringLiteral("orvalia_announcer"));
+    setGeometry(0, 0, 0, 0);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+
+  static Announcer* Of(QWidget& dialog) {
+    for (QObject* child : dialog.children()) {
+      if (auto* announcer = dynamic_cast<Announcer*>(child)) return announcer;
+    }
+    return new Announcer(&dialog);
+  }
+
+  // Words said while the program handles one message are said together,
+  // in their order.
+  void Say(const QString& words) {
+    const bool pending = !words_.isEmpty();
+    words_ = pending ? words_ + QStringLiteral(". ") + words : words;
+    if (pending) return;
+    QTimer::singleShot(0, this, [this] {
+      setText(words_);
+      words_.clear();
+      QAccessibleEvent shown(this, QAccessible::ObjectShow);
+      if (isHidden()) {
+        show();  // Qt tells a screen reader itself
+        TellObserver(shown);
+      } else {
+        TellAccessible(shown);
+      }
+    });
+  }
+
+ private:
+  QString words_;
+};
+
+class AnnouncerAccessible : public QAccessibleWidget {
+ public:
+  explicit AnnouncerAccessible(QWidget* announcer)
+      : QAccessibleWidget(announcer, QAccessible::Notification) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      return static_cast<QLabel*>(widget())->text();
+    }
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    return state;
+  }
+};
+
+}  // namespace
+
+QAccessibleInterface* MakeAnnouncerAccessible(QObject* object) {
+  auto* announcer = dynamic_cast<Announcer*>(object);
+  return announcer != nullptr ? new AnnouncerAccessible(announcer) : nullptr;
+}
+
+void AnnounceText(QtDialog& dialog, const QString& words) {
+  if (!words.isEmpty()) Announcer::Of(dialog)->Say(words);
+}
+
+void Announce(Dialog& dialog, std::string_view latin1) {
+  if (auto* qt = dynamic_cast<QtDialog*>(&dialog)) {
+    AnnounceText(*qt, ToQString(latin1));
+  }
+}
+
+}  // namespace orvalia::platform

@@ -1,0 +1,115 @@
+#include "platform/qt_text_zoom.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTextEdit>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "platform/view_settings_file.h"
+
+namespace orvalia::platform {
+namespace {
+
+constexpr double kPointsPerStep = 1.0;
+// However small the user makes it, text stays readable in shape.
+constexpr double kMinPoints = 4.0;
+
+// What a key or a wheel turn asks of the size: a step up or down, back to
+// the start, or nothing.
+enum class ZoomRequest { kNone, kIn, kOut, kReset };
+
+ZoomRequest RequestOf(const QKeyEvent& event) {
+  if (!(event.modifiers() & Qt::ControlModifier)) return ZoomRequest::kNone;
+  if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) {
+    return ZoomRequest::kNone;
+  }
+  switch (event.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:  // the key "+" is on, without Shift
+      return ZoomRequest::kIn;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+      return ZoomRequest::kOut;
+    case Qt::Key_0:
+      return ZoomRequest::kReset;
+    default:
+      return ZoomRequest::kNone;
+  }
+}
+
+// Watches one view for the keys and the wheel, and sizes its text.
+class TextZoom : public QObject {
+ public:
+  explicit TextZoom(QTextEdit& view)
+      : QObject(&view), view_(view), base_points_(view.font().pointSizeF()) {
+    view.installEventFilter(this);
+    view.viewport()->installEventFilter(this);
+    Apply(ReadZoomStep(ViewSettingsPath()));
+  }
+
+  void Apply(int step) {
+    step_ = step;
+    QFont font = view_.font();
+    font.setPointSizeF(
+        std::max(kMinPoints, base_points_ + step * kPointsPerStep));
+    if (font != view_.font()) view_.setFont(font);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    ZoomRequest request = ZoomRequest::kNone;
+    if (watched == &view_ && (event->type() == QEvent::KeyPress ||
+                              event->type() == QEvent::ShortcutOverride)) {
+      request = RequestOf(*static_cast<QKeyEvent*>(event));
+      if (request != ZoomRequest::kNone &&
+          event->type() == QEvent::ShortcutOverride) {
+        event->accept();  // the key is the view's, before any shortcut
+        return true;
+      }
+    } else if (watched == view_.viewport() && event->type() == QEvent::Wheel) {
+      const auto* wheel = static_cast<QWheelEvent*>(event);
+      if (wheel->modifiers() & Qt::ControlModifier) {
+        const int turn = wheel->angleDelta().y();
+        if (turn == 0) return true;
+        request = turn > 0 ? ZoomRequest::kIn : ZoomRequest::kOut;
+      }
+    }
+    if (request == ZoomRequest::kNone) {
+      return QObject::eventFilter(watched, event);
+    }
+    Change(request);
+    return true;
+  }
+
+ private:
+  void Change(ZoomRequest request) const {
+    int step = 0;
+    if (request == ZoomRequest::kIn) step = step_ + 1;
+    if (request == ZoomRequest::kOut) step = step_ - 1;
+    step = std::clamp(step, kMinZoomStep, kMaxZoomStep);
+    // Where the file cannot be written the views still follow, for this
+    // start only.
+    WriteZoomStep(ViewSettingsPath(), step);
+    for (QWidget* widget : QApplication::allWidgets()) {
+      for (QObject* child : widget->children()) {
+        if (auto* zoom = dynamic_cast<TextZoom*>(child)) zoom->Apply(step);
+      }
+    }
+  }
+
+  QTextEdit& view_;
+  double base_points_;
+  int step_ = 0;
+};
+
+}  // namespace
+
+void FollowTextZoom(QTextEdit& view) {
+  for (QObject* child : view.children()) {
+    if (dynamic_cast<TextZoom*>(child) != nullptr) return;
+  }
+  new TextZoom(view);
+}
+
+}  // namespace orvalia::platform

@@ -1,0 +1,84 @@
+#include "platform/view_settings_file.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace orvalia::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kZoomKey = "zoom=";
+// A settings file is a few lines; anything longer is not ours.
+constexpr std::size_t kMaxLineLength = 256;
+
+fs::path FromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return {};
+  fs::path path(value);
+  return path.is_absolute() ? path : fs::path();
+}
+
+}  // namespace
+
+fs::path ViewSettingsPath() {
+  fs::path base = FromEnvironment("XDG_CONFIG_HOME");
+  if (base.empty()) {
+    const fs::path home = FromEnvironment("HOME");
+    if (home.empty()) return {};
+    base = home / ".config";
+  }
+  return base / "orvalia" / "vista.conf";
+}
+
+int ReadZoomStep(const fs::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  while (in && std::getline(in, line)) {
+    if (line.size() > kMaxLineLength) return 0;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.starts_with(kZoomKey)) continue;
+    const char* first = line.data() + kZoomKey.size();
+    const char* last = line.data() + line.size();
+    int step = 0;
+    const auto [end, error] = std::from_chars(first, last, step);
+    if (error != std::errc() || end != last) return 0;
+    return std::clamp(step, kMinZoomStep, kMaxZoomStep);
+  }
+  return 0;
+}
+
+bool WriteZoomStep(const fs::path& file, int step) {
+  if (file.empty()) return false;
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
+  if (error) return false;
+  // A name of this process's own beside the file: two starts of the program
+  // never write into one another's.
+  fs::path temporary = file;
+  temporary += ".tmp" + std::to_string(::getpid());
+  {
+    std::ofstream out(temporary, std::ios::trunc);
+    out << kZoomKey << std::clamp(step, kMinZoomStep, kMaxZoomStep) << '\n';
+    out.flush();
+    if (!out) {
+      fs::remove(temporary, error);
+      return false;
+    }
+  }
+  fs::rename(temporary, file, error);
+  if (error) {
+    fs::remove(temporary, error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace orvalia::platform

@@ -1,0 +1,33 @@
+// The text views' settings the program keeps between starts: how much
+// larger or smaller than the dialog's font the user made their text. One
+// small file in the user's configuration folder, read as the views are made
+// and written whole as the user changes it; the file is the only record, so
+// every open view and every later start sees the same.
+#ifndef ORVALIA_PLATFORM_VIEW_SETTINGS_FILE_H_
+#define ORVALIA_PLATFORM_VIEW_SETTINGS_FILE_H_
+
+#include <filesystem>
+
+namespace orvalia::platform {
+
+// Steps of text size from the dialog's font: each is one point.
+inline constexpr int kMinZoomStep = -4;
+inline constexpr int kMaxZoomStep = 16;
+
+// $XDG_CONFIG_HOME/orvalia/vista.conf, or ~/.config/orvalia/vista.conf when
+// that variable is unset or not an absolute path; empty when there is no
+// home either.
+std::filesystem::path ViewSettingsPath();
+
+// The step written in `file`, within the limits; 0 when the file is missing
+// or holds no step.
+int ReadZoomStep(const std::filesystem::path& file);
+
+// Writes `step` (kept within the limits) to `file`, making its folder: a new
+// file replaces the old in one rename, so a reader never finds it half
+// written. False when it could not be written.
+bool WriteZoomStep(const std::filesystem::path& file, int step);
+
+}  // namespace orvalia::platform
+
+#endif  // ORVALIA_PLATFORM_VIEW_SETTINGS_FILE_H_
