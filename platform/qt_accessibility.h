@@ -17,7 +17,7 @@ class QWidget;
 
 namespace orvalia::platform {
 
-class QtDialog;
+class TemplateDialog;
 
 // Called before a dialog makes its first control: Qt keeps the interface it
 // first made for a widget, and makes one as soon as a widget reports a change.
@@ -25,10 +25,11 @@ void InstallAccessibleInterfaces();
 
 // Called once the dialog's controls exist, before it is shown; `made` are
 // the widgets of the template's controls, in template order.
-void SetUpAccessibility(QtDialog& dialog, const std::vector<QWidget*>& made);
+void SetUpAccessibility(TemplateDialog& dialog,
+                        const std::vector<QWidget*>& made);
 
 // Called after the program set the text of static `id`, which read `before`.
-void StaticTextSet(QtDialog& dialog, int id, const QString& before);
+void StaticTextSet(TemplateDialog& dialog, int id, const QString& before);
 
 // Called when a list box of a dialog took the focus: a screen reader hears
 // its current row, not only the list.
@@ -46,7 +47,7 @@ void ComboChoiceChanged(QComboBox& combo);
 void ObserveAccessibleEvents(std::function<void(QAccessibleEvent&)> observer);
 
 // Has a screen reader say `words` (announcement.h).
-void AnnounceText(QtDialog& dialog, const QString& words);
+void AnnounceText(TemplateDialog& dialog, const QString& words);
 
 // The interface of a dialog's announcer (announcement.h); nullptr for any
 // other object.

@@ -5,7 +5,8 @@
 
 #include "platform/announcement.h"
 #include "platform/qt_accessibility.h"
-#include "platform/qt_dialog.h"
+#include "platform/qt_template_dialog.h"
+#include "platform/qt_text.h"
 
 namespace orvalia::platform {
 namespace {
@@ -77,13 +78,13 @@ QAccessibleInterface* MakeAnnouncerAccessible(QObject* object) {
   return announcer != nullptr ? new AnnouncerAccessible(announcer) : nullptr;
 }
 
-void AnnounceText(QtDialog& dialog, const QString& words) {
-  if (!words.isEmpty()) Announcer::Of(dialog)->Say(words);
+void AnnounceText(TemplateDialog& dialog, const QString& words) {
+  if (!words.isEmpty()) Announcer::Of(*dialog.Widget())->Say(words);
 }
 
 void Announce(Dialog& dialog, std::string_view latin1) {
-  if (auto* qt = dynamic_cast<QtDialog*>(&dialog)) {
-    AnnounceText(*qt, ToQString(latin1));
+  if (auto* shown = dynamic_cast<TemplateDialog*>(&dialog)) {
+    AnnounceText(*shown, ToQString(latin1));
   }
 }
 

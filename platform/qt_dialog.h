@@ -11,6 +11,7 @@
 
 #include "platform/dialog.h"
 #include "platform/qt_dialog_font.h"
+#include "platform/qt_template_dialog.h"
 #include "platform/qt_text.h"
 
 class QPainter;
@@ -23,7 +24,7 @@ namespace orvalia::platform {
 // proportions, so the dialog keeps its size and the picture is never cut.
 QSize PictureRoom(QSize client, QPoint at);
 
-class QtDialog : public QDialog, public Dialog {
+class QtDialog : public QDialog, public Dialog, public TemplateDialog {
  public:
   // Builds the controls and sends kInit; the dialog is not yet shown.
   QtDialog(QWidget* owner, const DialogTemplate& dialog_template,
@@ -37,9 +38,12 @@ class QtDialog : public QDialog, public Dialog {
 
   bool Ended() const { return ended_; }
   int Result() const { return result_; }
-  // The control's widget, lists with every row the program has added.
-  QWidget* Control(int id) const;
-  const DialogTemplate& Template() const { return template_; }
+  // TemplateDialog
+  QWidget* Control(int id) const override;
+  const DialogTemplate& Template() const override { return template_; }
+  QWidget* Widget() override { return this; }
+  using TemplateDialog::Widget;
+
   const DialogUnits& Units() const { return units_; }
   // Sends a command to the procedure as a control would.
   void Notify(int id, Notification notification);

@@ -10,7 +10,8 @@
 
 #include "platform/list_speech.h"
 #include "platform/qt_accessibility.h"
-#include "platform/qt_dialog.h"
+#include "platform/qt_template_dialog.h"
+#include "platform/qt_text.h"
 
 namespace orvalia::platform {
 namespace {
@@ -197,9 +198,9 @@ void SetRowSpeech(QListWidget& list, std::function<QString(int row)> speech) {
 
 void SetRowSpeech(Dialog& dialog, int id,
                   std::function<std::string(int index)> speech) {
-  auto* qt = dynamic_cast<QtDialog*>(&dialog);
-  auto* list =
-      qt != nullptr ? qobject_cast<QListWidget*>(qt->Control(id)) : nullptr;
+  auto* shown = dynamic_cast<TemplateDialog*>(&dialog);
+  auto* list = shown != nullptr ? qobject_cast<QListWidget*>(shown->Control(id))
+                                : nullptr;
   if (list == nullptr) return;
   SetRowSpeech(*list, [speech = std::move(speech)](int row) {
     return ToQString(speech(row));
