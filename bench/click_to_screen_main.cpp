@@ -4,8 +4,6 @@
 // same search run by the engine alone, and prints both medians and their
 // ratio. Runs on the offscreen platform unless QT_QPA_PLATFORM names
 // another; build in Release for meaningful figures.
-#include <unistd.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -16,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/search_dialog_bench.h"
 #include "platform/qt_dialog.h"
 #include "resources/busca_template.h"
 #include "search/search_config.h"
 #include "search/search_dialog.h"
 #include "search/search_engine.h"
-#include "translation/loaded_translation.h"
 
 namespace orvalia {
 namespace {
@@ -49,11 +47,6 @@ class NoObserver : public SearchObserver {
   int hits = 0;
 };
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 double MillisecondsOf(const QElapsedTimer& timer) {
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
@@ -77,7 +70,7 @@ double SearchAlone(const SearchConfig& config, int runs) {
     }
   }
   engine.CloseSearchFiles();
-  return Median(times);
+  return bench::Median(times);
 }
 
 // The click on "Busca - Velho Testamento" until the list has been drawn.
@@ -116,34 +109,18 @@ double ClickToScreen(const SearchConfig& config, int runs,
       std::exit(1);
     }
   }
-  return Median(times);
+  return bench::Median(times);
 }
 
 }  // namespace
 }  // namespace orvalia
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fputs("usage: orvalia-click-to-screen DATA_DIR [RUNS]\n", stderr);
-    return 2;
-  }
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 21;
-  if (::chdir(argv[1]) != 0) {
-    std::fprintf(stderr, "cannot enter %s\n", argv[1]);
-    return 2;
-  }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  // The tables come from the data, as the program loads them.
-  const orvalia::TranslationLoad load =
-      orvalia::LoadTranslation(".", orvalia::WordingLoad::kWithout);
-  if (!load.translation) {
-    std::fprintf(stderr, "%s\n", load.error.c_str());
-    return 1;
-  }
-  const orvalia::SearchConfig config = orvalia::MakeSearchConfig(
-      load.translation->tables, load.translation->folder);
+  const orvalia::bench::SearchDialogBench bench =
+      orvalia::bench::StartSearchDialogBench("orvalia-click-to-screen", argc,
+                                             argv);
+  const orvalia::SearchConfig& config = bench.config;
+  const int runs = bench.runs;
   QApplication application(argc, argv);
   const double alone = orvalia::SearchAlone(config, runs);
   int paints = 0;

@@ -6,8 +6,6 @@
 // (a screen reader asks each question over the bus, a millisecond or more
 // apiece). Prints the rows asked and the medians, and their ratio. Runs on
 // the offscreen platform unless QT_QPA_PLATFORM names another.
-#include <unistd.h>
-
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,20 +14,15 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/search_dialog_bench.h"
 #include "platform/qt_dialog.h"
 #include "resources/busca_template.h"
 #include "search/search_config.h"
 #include "search/search_dialog.h"
 #include "search/search_engine.h"
-#include "translation/loaded_translation.h"
 
 namespace orvalia {
 namespace {
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 struct Walk {
   int hits = 0;
@@ -70,7 +63,7 @@ Walk WalkAfter(const SearchConfig& config, const char* term, int runs) {
     times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     walk.rows = rows;
   }
-  walk.milliseconds = Median(times);
+  walk.milliseconds = bench::Median(times);
   return walk;
 }
 
@@ -78,26 +71,11 @@ Walk WalkAfter(const SearchConfig& config, const char* term, int runs) {
 }  // namespace orvalia
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fputs("usage: orvalia-screen-reader-walk DATA_DIR [RUNS]\n", stderr);
-    return 2;
-  }
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 21;
-  if (::chdir(argv[1]) != 0) {
-    std::fprintf(stderr, "cannot enter %s\n", argv[1]);
-    return 2;
-  }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  const orvalia::TranslationLoad load =
-      orvalia::LoadTranslation(".", orvalia::WordingLoad::kWithout);
-  if (!load.translation) {
-    std::fprintf(stderr, "%s\n", load.error.c_str());
-    return 1;
-  }
-  const orvalia::SearchConfig config = orvalia::MakeSearchConfig(
-      load.translation->tables, load.translation->folder);
+  const orvalia::bench::SearchDialogBench bench =
+      orvalia::bench::StartSearchDialogBench("orvalia-screen-reader-walk", argc,
+                                             argv);
+  const orvalia::SearchConfig& config = bench.config;
+  const int runs = bench.runs;
   QApplication application(argc, argv);
   const orvalia::Walk few = orvalia::WalkAfter(config, "amor", runs);
   const orvalia::Walk many = orvalia::WalkAfter(config, "de", runs);
