@@ -16,9 +16,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -37,6 +37,7 @@
 #include "scripture/latin1.h"
 #include "tests/support/dialog_text.h"
 #include "tests/support/open_dialog.h"
+#include "tests/support/reader_dialog_fixture.h"
 #include "tests/support/real_translation.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/when_modal_shows.h"
@@ -71,18 +72,8 @@ int LineOfVerse(const std::string& text, int number) {
   return -1;
 }
 
-class GoToReferenceTest : public ::testing::Test {
+class GoToReferenceTest : public testing::ReaderDialogFixture {
  protected:
-  void SetUp() override {
-    cwd_ = std::make_unique<testing::ScopedWorkingDirectory>(ORVALIA_DATA_DIR);
-    dialog_ = testing::OpenDialog(kTemplate,
-                                  testing::RunWith(ReaderDialogProc, state_));
-  }
-  void TearDown() override {
-    dialog_.reset();
-    cwd_.reset();
-  }
-
   QTextEdit* View() {
     return qobject_cast<QTextEdit*>(dialog_->Control(kChapterText));
   }
@@ -131,15 +122,6 @@ class GoToReferenceTest : public ::testing::Test {
     EXPECT_TRUE(shown) << "Ctrl+L opened no box";
     return refusal;
   }
-
-  TestamentFiles files_;
-  ChapterTextBuffer buffer_{};
-  // The real tables and wording, the files by their relative names in the
-  // working folder the test chose.
-  const LoadedTranslation translation_ = testing::RealTranslationIn({});
-  ReaderState state_{translation_, files_, buffer_};
-  std::unique_ptr<testing::ScopedWorkingDirectory> cwd_;
-  std::unique_ptr<platform::QtDialog> dialog_;
 };
 
 TEST_F(GoToReferenceTest, EachFormSelectsItsChapterAndVerses) {

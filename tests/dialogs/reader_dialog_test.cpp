@@ -21,6 +21,7 @@
 #include "scripture/latin1.h"
 #include "tests/support/dialog_text.h"
 #include "tests/support/open_dialog.h"
+#include "tests/support/reader_dialog_fixture.h"
 #include "tests/support/real_translation.h"
 #include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
@@ -32,18 +33,8 @@ using namespace biblia;  // control ids
 
 using testing::kWholeText;
 
-class ReaderDialogTest : public ::testing::Test {
+class ReaderDialogTest : public testing::ReaderDialogFixture {
  protected:
-  void SetUp() override {
-    cwd_ = std::make_unique<testing::ScopedWorkingDirectory>(ORVALIA_DATA_DIR);
-    dialog_ = testing::OpenDialog(kTemplate,
-                                  testing::RunWith(ReaderDialogProc, state_));
-  }
-  void TearDown() override {
-    dialog_.reset();
-    cwd_.reset();
-  }
-
   QListWidget* List(int id) {
     return qobject_cast<QListWidget*>(dialog_->Control(id));
   }
@@ -68,15 +59,6 @@ class ReaderDialogTest : public ::testing::Test {
     Combo(combo_id)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Combo(combo_id), Qt::Key_Down);
   }
-
-  TestamentFiles files_;
-  ChapterTextBuffer buffer_{};
-  // The real tables and wording, the files by their relative names in the
-  // working folder the test chose.
-  const LoadedTranslation translation_ = testing::RealTranslationIn({});
-  ReaderState state_{translation_, files_, buffer_};
-  std::unique_ptr<testing::ScopedWorkingDirectory> cwd_;
-  std::unique_ptr<platform::QtDialog> dialog_;
 };
 
 TEST_F(ReaderDialogTest, OpensWithEveryCaptionAndBookButNothingChosen) {
