@@ -3,23 +3,31 @@
 // dialog is open, and Qt's own texts in Portuguese.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
 #include "app/program_state.h"
 #include "app/shell.h"
+#include "platform/dialog.h"
 #include "platform/window.h"
 #include "resources/shell_resources.h"
 #include "tests/support/real_translation.h"
@@ -137,6 +145,77 @@ TEST_F(ShellLookTest, TheMenuOverflowArrowShowsOnLightAndDarkThemes) {
     }
     EXPECT_GT(drawn, 0) << (dark ? "dark" : "light");
     EXPECT_EQ(against_theme, 0) << (dark ? "dark" : "light");
+  }
+  QApplication::setPalette(saved);
+}
+
+// How far apart two colours are to the eye: 1 (the same) to 21 (black on
+// white); text wants 4.5 at least.
+double Contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+           0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Under a dark theme every dialog the menu opens keeps its text readable:
+// each control's text colour against its own background, as Qt draws it.
+TEST_F(ShellLookTest, EveryDialogsTextStaysReadableOnADarkTheme) {
+  const QPalette saved = QApplication::palette();
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(32, 32, 32));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  dark.setColor(QPalette::Base, QColor(20, 20, 20));
+  dark.setColor(QPalette::Text, QColor(235, 235, 235));
+  dark.setColor(QPalette::Button, QColor(48, 48, 48));
+  dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+  dark.setColor(QPalette::Highlight, QColor(42, 98, 170));
+  dark.setColor(QPalette::HighlightedText, Qt::white);
+  QApplication::setPalette(dark);
+
+  QMenuBar* bar = Main()->menuBar();
+  for (int item = 1; item <= 5; ++item) {  // Auto Ajuda ... Sobre o Programa
+    const QString name = bar->actions()[item]->text();
+    SCOPED_TRACE(name.toStdString());
+    int checked = 0;
+    WhenModalShows([&](QWidget* dialog) {
+      for (QWidget* control : dialog->findChildren<QWidget*>()) {
+        if (!control->isVisible()) continue;
+        const QPalette& p = control->palette();
+        QColor text;
+        QColor ground;
+        if (qobject_cast<QAbstractButton*>(control) != nullptr) {
+          text = p.color(QPalette::ButtonText);
+          ground = p.color(QPalette::Button);
+        } else if (qobject_cast<QLabel*>(control) != nullptr) {
+          if (qobject_cast<QLabel*>(control)->text().isEmpty()) continue;
+          text = p.color(control->foregroundRole());
+          ground = p.color(control->backgroundRole());
+        } else if (qobject_cast<QAbstractScrollArea*>(control) != nullptr ||
+                   qobject_cast<QLineEdit*>(control) != nullptr ||
+                   qobject_cast<QComboBox*>(control) != nullptr) {
+          text = p.color(QPalette::Text);
+          ground = p.color(QPalette::Base);
+        } else {
+          continue;
+        }
+        ++checked;
+        EXPECT_GE(Contrast(text, ground), 4.5)
+            << control->metaObject()->className() << " "
+            << control->objectName().toStdString() << ": "
+            << text.name().toStdString() << " on "
+            << ground.name().toStdString();
+      }
+      dynamic_cast<platform::Dialog*>(dialog)->End(0);
+    });
+    bar->actions()[item]->trigger();
+    EXPECT_GT(checked, 0);
   }
   QApplication::setPalette(saved);
 }
