@@ -1,6 +1,7 @@
 #include "scripture/normalize_text.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace orvalia {
@@ -14,29 +15,41 @@ bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
 bool IsQuote(unsigned char c) { return c == '"' || c == '\''; }
 
+// Whether any of the eight bytes of `word` is a control byte (below 0x20,
+// or 0x7F): the classic test for a byte below a bound and for a zero byte,
+// exact as a yes or no.
+bool HasControlByte(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  const std::uint64_t below_space = (word - kOnes * 0x20) & ~word & kHighBits;
+  const std::uint64_t del = word ^ (kOnes * 0x7F);
+  const std::uint64_t is_del = (del - kOnes) & ~del & kHighBits;
+  return (below_space | is_del) != 0;
+}
+
 // TEXT_REMOVE_CONTROL alone, the search's flag for every hit line and
 // heading: no white-space flag handles white space first and nothing else
 // changes, so every control byte simply goes. Such a text mostly holds
-// them only at its end, its line end (CR LF), which is found by counting
-// without branches (vector code) instead of moving every byte.
+// them only at its end, its line end (CR LF): that is cut off, and the rest
+// is looked through eight bytes at a time instead of moving every byte.
 char* RemoveControlCharacters(char* text) {
-  const std::size_t length = std::strlen(text);
-  std::size_t controls = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    controls += IsControl(static_cast<unsigned char>(text[i]));
+  std::size_t end = std::strlen(text);
+  while (end > 0 && IsControl(static_cast<unsigned char>(text[end - 1]))) {
+    --end;
   }
-  if (controls == 0) return text;
-  std::size_t at_end = 0;
-  while (at_end < length &&
-         IsControl(static_cast<unsigned char>(text[length - 1 - at_end]))) {
-    ++at_end;
+  std::size_t first = 0;
+  for (; first + 8 <= end; first += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text + first, sizeof word);
+    if (HasControlByte(word)) break;
   }
-  if (controls == at_end) {
-    text[length - at_end] = '\0';
-    return text;
+  while (first < end && !IsControl(static_cast<unsigned char>(text[first]))) {
+    ++first;
   }
-  char* out = text;
-  for (const char* in = text; *in != '\0'; ++in) {
+  text[end] = '\0';
+  if (first == end) return text;
+  char* out = text + first;
+  for (const char* in = out; *in != '\0'; ++in) {
     *out = *in;
     out += !IsControl(static_cast<unsigned char>(*in));
   }

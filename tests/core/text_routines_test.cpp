@@ -62,6 +62,21 @@ TEST(NormalizeTextTest, FlagCases) {
       {"fim\n", TEXT_REMOVE_CONTROL, "fim"},
       {"a\tb", TEXT_REMOVE_CONTROL, "ab"},
       {"sem nada", TEXT_REMOVE_CONTROL, "sem nada"},
+      // Lines longer than a machine word, looked through eight bytes at a
+      // time: a control byte in any place of a word, and Latin-1 letters
+      // (0x80 and above) that are none.
+      {"palavras longas\x01 aqui e ali\r\n", TEXT_REMOVE_CONTROL,
+       "palavras longas aqui e ali"},
+      {"0123456\x7F"
+       "89abcdef\x1F",
+       TEXT_REMOVE_CONTROL, "012345689abcdef"},
+      {"\x02"
+       "234567890123456",
+       TEXT_REMOVE_CONTROL, "234567890123456"},
+      {"ação ação ação ação\tfim\r\n"_latin1, TEXT_REMOVE_CONTROL,
+       "ação ação ação açãofim"_latin1},
+      {"\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xA0\x80\r\n", TEXT_REMOVE_CONTROL,
+       "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xA0\x80"},
       // A run of white space collapses even when its control bytes would be
       // removed.
       {"a\r\n\t b", TEXT_COLLAPSE_SPACE | TEXT_REMOVE_CONTROL, "a b"},
