@@ -574,8 +574,7 @@ TEST_F(AccessibilityTest, DecorationsAndBlankLinesAreNotRead) {
   EXPECT_TRUE(count->state().invisible) << "an empty notification";
   search.SetText(busca::kTermField, "amor");
   search.Notify(busca::kSearchNew, Notification::kClicked);
-  QTest::qWait(kStatusSettle);
-  EXPECT_FALSE(count->state().invisible);
+  EXPECT_TRUE(QTest::qWaitFor([count] { return !count->state().invisible; }));
 
   // A label whose text is the description of a control is read with it.
   QtDialog& reader = OpenReader();
@@ -682,7 +681,10 @@ TEST_F(AccessibilityTest, SearchResultIsReadOutWhenItShows) {
   ScopedEventRecorder recorder;
   dialog.SetText(busca::kTermField, "Nazaré"_latin1);
   dialog.Notify(busca::kSearchNew, Notification::kClicked);
-  QTest::qWait(kStatusSettle);
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return !announced().empty() &&
+           announced().back().endsWith(QString::fromUtf8(" Ocorrências"));
+  }));
   const QString count = Latin1(dialog.GetText(busca::kCountLine, 100));
   ASSERT_TRUE(count.endsWith(QString::fromUtf8(" Ocorrências")));
   // The count, last; "AGUARDE ..." before it only if the search took long
@@ -698,8 +700,8 @@ TEST_F(AccessibilityTest, SearchResultIsReadOutWhenItShows) {
   // nothing and changes nothing.
   testing::MessageBoxAnswerer answerer;
   dialog.Notify(busca::kSearchNew, Notification::kClicked);
-  QTest::qWait(kStatusSettle);
-  ASSERT_GT(announced().size(), after_first);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return announced().size() > after_first; }));
   EXPECT_EQ(announced().back(), QString::fromUtf8("0 Ocorrências"));
   const std::size_t after_second = announced().size();
   dialog.SetText(busca::kTermField, "");
@@ -735,9 +737,9 @@ TEST_F(AccessibilityTest, HitListShowsFewRowsAndEachHitIsHeardWithItsVerse) {
   for (const char* term : {"amor", "de"}) {
     dialog.SetText(busca::kTermField, term);
     dialog.Notify(busca::kSearchNew, Notification::kClicked);
-    QTest::qWait(20);
-    ASSERT_GT(dialog.ItemCount(busca::kHitList),
-              platform::kAccessibleRowWindow);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      return dialog.ItemCount(busca::kHitList) > platform::kAccessibleRowWindow;
+    }));
     rows_shown[term] = iface->childCount();
   }
   EXPECT_EQ(dialog.ItemCount(busca::kHitList), 3000);
