@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QWheelEvent>
 #include <algorithm>
@@ -53,7 +55,20 @@ class TextZoom : public QObject {
     QFont font = view_.font();
     font.setPointSizeF(
         std::max(kMinPoints, base_points_ + step * kPointsPerStep));
-    if (font != view_.font()) view_.setFont(font);
+    if (font == view_.font()) return;
+    if (!view_.isVisible()) {
+      view_.setFont(font);
+      return;
+    }
+    // The line at the top stays at the top: a reader who makes the text
+    // larger or smaller keeps the place.
+    const int top = view_.cursorForPosition(QPoint(0, 0)).position();
+    view_.setFont(font);
+    QTextCursor at(view_.document());
+    at.setPosition(top);
+    at.movePosition(QTextCursor::StartOfLine);
+    QScrollBar* bar = view_.verticalScrollBar();
+    bar->setValue(bar->value() + view_.cursorRect(at).top());
   }
 
  protected:

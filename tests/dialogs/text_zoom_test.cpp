@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QWheelEvent>
 #include <cstdlib>
@@ -215,6 +217,35 @@ TEST_F(TextZoomTest, WheelWithCtrlZoomsWithinLimits) {
   for (int i = 0; i < 40; ++i) turn(-120, Qt::ControlModifier);
   EXPECT_EQ(SavedStep(), platform::kMinZoomStep);
   EXPECT_GE(Points(reader, biblia::kChapterText), 4.0);
+}
+
+// Larger or smaller, the text keeps the line the reader was at on top.
+TEST_F(TextZoomTest, TheLineAtTheTopStaysAtTheTop) {
+  QtDialog& reader = OpenReader();
+  reader.SetSelection(biblia::kOldChapterList, 596);  // Salmos 119
+  reader.Notify(biblia::kOldChapterList, platform::Notification::kSelChange);
+  QTextEdit* text = View(reader, biblia::kChapterText);
+  ASSERT_GT(text->verticalScrollBar()->maximum(), 0);
+  text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum() / 2);
+  auto top_line = [text] {
+    QTextCursor cursor = text->cursorForPosition(QPoint(0, 0));
+    cursor.movePosition(QTextCursor::StartOfLine);
+    return cursor.position();
+  };
+  const int before = top_line();
+  ASSERT_GT(before, 0);
+  text->setFocus();
+  for (Qt::Key key : {Qt::Key_Equal, Qt::Key_Equal, Qt::Key_Minus}) {
+    QTest::keyClick(text, key, Qt::ControlModifier);
+    // Lines wrap differently at another size: the top line is the one that
+    // holds what was at the top.
+    const int after = top_line();
+    EXPECT_LE(after, before);
+    QTextCursor line_end(text->document());
+    line_end.setPosition(after);
+    line_end.movePosition(QTextCursor::EndOfLine);
+    EXPECT_GE(line_end.position(), before);
+  }
 }
 
 TEST_F(TextZoomTest, AnUnwritableSettingsFolderStillZooms) {
