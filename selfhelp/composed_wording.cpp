@@ -4,9 +4,9 @@
 #include <memory>
 #include <string_view>
 
-#include "selfhelp/composed_texts.h"
 #include "scripture/canonical_books.h"
 #include "scripture/chapter_text.h"
+#include "selfhelp/composed_texts.h"
 
 namespace orvalia {
 namespace {

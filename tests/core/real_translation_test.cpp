@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "selfhelp/composed_texts.h"
 #include "scripture/chapter_list.h"
 #include "scripture/chapter_text.h"
 #include "scripture/scripture_tables.h"
 #include "search/search_engine.h"
+#include "selfhelp/composed_texts.h"
 #include "selfhelp/composed_wording.h"
 #include "selfhelp/reading_catalogue.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "selfhelp/composed_texts.h"
 #include "scripture/canonical_books.h"
 #include "scripture/chapter_text.h"
 #include "selfhelp/composed_text.h"
+#include "selfhelp/composed_texts.h"
 #include "tests/support/real_translation.h"
 
 namespace orvalia {

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "selfhelp/composed_texts.h"
 #include "scripture/canonical_books.h"
 #include "scripture/translation_description.h"
+#include "selfhelp/composed_texts.h"
 #include "tests/support/temp_dir.h"
 #include "tools/import/book_codes.h"
 #include "tools/import/import_error.h"

@@ -10,10 +10,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -445,8 +445,7 @@ TEST_F(DialogTest, CopyPutsTheWholeTextOnTheClipboard) {
   dialog->Copy(kEdit);
   EXPECT_EQ(QApplication::clipboard()->text(),
             QString("1 Bem-aventurados\n2 os mansos\n"));
-  EXPECT_TRUE(
-      Widget<QTextEdit>(*dialog, kEdit)->textCursor().hasSelection());
+  EXPECT_TRUE(Widget<QTextEdit>(*dialog, kEdit)->textCursor().hasSelection());
 }
 
 TEST_F(DialogTest, EndDuringInitEndsBeforeTheDialogShows) {

@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QListWidget>
-#include <QTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <filesystem>
 #include <functional>
 #include <memory>

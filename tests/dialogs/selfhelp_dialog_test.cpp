@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <cstring>
 #include <memory>
 #include <string>

@@ -9,9 +9,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <memory>
 #include <string>
 #include <vector>
