@@ -44,7 +44,10 @@ ZoomRequest RequestOf(const QKeyEvent& event) {
 class TextZoom : public QObject {
  public:
   explicit TextZoom(QTextEdit& view)
-      : QObject(&view), view_(view), base_points_(view.font().pointSizeF()) {
+      : QObject(&view),
+        view_(view),
+        viewport_(view.viewport()),
+        base_points_(view.font().pointSizeF()) {
     view.installEventFilter(this);
     view.viewport()->installEventFilter(this);
     Apply(ReadZoomStep(ViewSettingsPath()));
@@ -82,7 +85,7 @@ class TextZoom : public QObject {
         event->accept();  // the key is the view's, before any shortcut
         return true;
       }
-    } else if (watched == view_.viewport() && event->type() == QEvent::Wheel) {
+    } else if (watched == viewport_ && event->type() == QEvent::Wheel) {
       const auto* wheel = static_cast<QWheelEvent*>(event);
       if (wheel->modifiers() & Qt::ControlModifier) {
         const int turn = wheel->angleDelta().y();
@@ -114,6 +117,9 @@ class TextZoom : public QObject {
   }
 
   QTextEdit& view_;
+  // Compared with, never called: events reach the filter while the view
+  // is being destroyed, when it is no longer a text view.
+  const QObject* viewport_;
   double base_points_;
   int step_ = 0;
 };
