@@ -100,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   table.push_back(n + 100);
   orvalia::SearchConfig config;
   config.directory = dir;
+  config.data_directory = dir;
   config.new_testament.chapters = table;
   config.new_testament.position_limit = n * data[2] / 255;
   config.old_testament = config.new_testament;
