@@ -1,6 +1,9 @@
 #include "scripture/scripture_tables.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -9,6 +12,7 @@
 #include "scripture/chapter_text.h"
 #include "scripture/data_file.h"
 #include "scripture/latin1.h"
+#include "scripture/vector_clones.h"
 
 namespace orvalia {
 namespace {
@@ -59,92 +63,154 @@ std::vector<std::string_view> Lines(std::string_view text) {
   return lines;
 }
 
-// Walks a testament file's lines in order, reading it a piece at a time
-// through one buffer that is reused: a fresh process pays for every page of
-// memory it touches first, and a buffer the size of the file would cost it
-// more than reading the file does. A line is compared with captions only, so
-// of a line longer than any caption only enough is kept to tell it is none.
-class LineWalker {
- public:
-  LineWalker(const DataFile& file, std::string name)
-      : file_(file), name_(std::move(name)), buffer_(kPieceSize) {}
+constexpr std::size_t kPairBlock = 64;
 
-  // The next line: where it starts and its text without its line end (of a
-  // line longer than a caption, a part that equals no caption). False at
-  // the end of the file; throws when the file cannot be read whole.
-  bool Next(std::uint64_t& start, std::string_view& line) {
-    if (Position() >= file_.Size()) return false;
-    start = Position();
+// The length of the whole blocks of kPairBlock bytes at the start of
+// text[0, size) where no byte equal to `first` has a byte equal to `last`
+// `distance` bytes after it, of those that can be told within `size`. Each
+// block is tested without a branch a byte, so that the compiler can make
+// vector code of it (for the widest vectors the processor has): a newline
+// with a caption's last byte that far after it is rare among verses.
+ORVALIA_VECTOR_CLONES std::size_t PairlessBlocks(const char* text,
+                                                 std::size_t size, char first,
+                                                 char last,
+                                                 std::size_t distance) {
+  std::size_t at = 0;
+  for (; at + kPairBlock + distance <= size; at += kPairBlock) {
+    const char* block = text + at;
+    unsigned char pair = 0;
+    for (std::size_t i = 0; i < kPairBlock; ++i) {
+      pair |= (block[i] == first) & (block[i + distance] == last);
+    }
+    if (pair != 0) break;
+  }
+  return at;
+}
+
+// Finds a testament file's chapter lines in order, reading the file a piece
+// at a time through one buffer that is reused: a fresh process pays for
+// every page of memory it touches first, and a buffer the size of the file
+// would cost it more than reading the file does. A chapter line is looked
+// for as a newline followed by its caption, which the C library's substring
+// search passes over the verses far faster than a look at every line; the
+// buffer is not cleared first, as every byte of it looked at was read into
+// it.
+class CaptionLineFinder {
+ public:
+  CaptionLineFinder(const DataFile& file, std::string name)
+      : file_(file), name_(std::move(name)), buffer_(new char[kPieceSize]) {}
+
+  // Whether the file's first line is `caption` (as a line is compared: its
+  // text without the CR of its CR LF).
+  bool FirstLineIs(std::string_view caption) {
+    Fill(0);
+    return end_ >= caption.size() &&
+           std::memcmp(buffer_.get(), caption.data(), caption.size()) == 0 &&
+           LineEndsAt(0, caption.size()) == Ending::kYes;
+  }
+
+  // The start of the first line after the last one found that is
+  // `caption`; nothing when no later line is. Throws when the file cannot
+  // be read whole.
+  std::optional<std::uint64_t> NextLineIs(std::string_view caption) {
+    pattern_.assign("\n").append(caption);
+    // The newline that ends the last line found comes at or after its
+    // start: searching from there finds only later lines.
+    std::size_t from = static_cast<std::size_t>(found_ - offset_);
     for (;;) {
-      const char* p = buffer_.data() + begin_;
-      const std::size_t held = end_ - begin_;
-      if (const void* lf = std::memchr(p, '\n', held)) {
-        const std::size_t length = static_cast<const char*>(lf) - p;
-        begin_ += length + 1;
-        line = WithoutCr(std::string_view(p, length));
-        return true;
+      const char* hit = Find(buffer_.get() + from, end_ - from);
+      if (hit == nullptr) {
+        if (AtEndOfFile()) return std::nullopt;
+        // A pattern that may begin in the bytes held but end beyond them.
+        from = std::max(from, end_ - std::min(end_, pattern_.size() - 1));
+        from = Fill(from);
+        continue;
       }
-      if (offset_ + end_ >= file_.Size()) {  // the last line, without LF
-        begin_ = end_;
-        line = WithoutCr(std::string_view(p, held));
-        return true;
+      const std::size_t newline = hit - buffer_.get();
+      switch (LineEndsAt(newline + 1, caption.size())) {
+        case Ending::kYes:
+          found_ = offset_ + newline + 1;
+          return found_;
+        case Ending::kNo:
+          from = newline + 1;
+          break;
+        case Ending::kNeedMore:
+          from = Fill(newline);
+          break;
       }
-      if (held > kKept) {
-        long_line_.assign(p, kKept);
-        line = long_line_;
-        PassOverLine();
-        return true;
-      }
-      Refill();
     }
   }
 
  private:
-  static constexpr std::size_t kPieceSize = 64 * 1024;
-  // More than a caption and the CR after it.
-  static constexpr std::size_t kKept = kMaxCaptionLength + 2;
+  static constexpr std::size_t kPieceSize = kTextWalkBufferSize;
 
-  static std::string_view WithoutCr(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-  }
+  enum class Ending { kYes, kNo, kNeedMore };
 
-  std::uint64_t Position() const { return offset_ + begin_; }
-
-  // Moves the unread bytes to the front and reads on behind them.
-  void Refill() {
-    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
-    offset_ += begin_;
-    end_ -= begin_;
-    begin_ = 0;
-    const std::size_t got =
-        file_.ReadAt(offset_ + end_, buffer_.data() + end_, kPieceSize - end_);
-    // Nothing more before the size it had: it shrank, or a read failed.
-    if (got == 0) throw NotReadWhole(name_);
-    end_ += got;
-  }
-
-  // Past the newline that ends the line being read, or to the end.
-  void PassOverLine() {
-    for (;;) {
-      const char* p = buffer_.data() + begin_;
-      if (const void* lf = std::memchr(p, '\n', end_ - begin_)) {
-        begin_ = static_cast<const char*>(lf) - buffer_.data() + 1;
-        return;
-      }
-      begin_ = end_;
-      if (offset_ + end_ >= file_.Size()) return;
-      Refill();
+  // The first place in text[0, size) where pattern_ stands.
+  const char* Find(const char* text, std::size_t size) const {
+    const std::size_t last = pattern_.size() - 1;
+    for (std::size_t at = 0;; at += kPairBlock) {
+      at += PairlessBlocks(text + at, size - at, pattern_.front(),
+                           pattern_.back(), last);
+      // Every place in the block (or the rest) where the pattern may start.
+      const std::size_t stop = std::min(size, at + kPairBlock + last);
+      const std::size_t found =
+          std::string_view(text + at, stop - at).find(pattern_);
+      if (found != std::string_view::npos) return text + at + found;
+      if (stop == size) return nullptr;
     }
+  }
+
+  bool AtEndOfFile() const { return offset_ + end_ >= file_.Size(); }
+
+  // Whether the line that starts at buffer index `start` and holds
+  // `length` bytes of a caption there ends with them: a line end follows
+  // (LF, CR LF, or the end of the file), or a CR alone and then one of
+  // those. A caption's own last CR is no line's last byte, as the CR at a
+  // line's end is taken off before comparing.
+  Ending LineEndsAt(std::size_t start, std::size_t length) const {
+    const std::size_t after = start + length;
+    const auto byte = [this](std::size_t at) -> int {
+      if (at < end_) return static_cast<unsigned char>(buffer_[at]);
+      return AtEndOfFile() ? -1 : -2;  // -1 the end, -2 not read yet
+    };
+    const bool ends_in_cr = length > 0 && buffer_[after - 1] == '\r';
+    const int next = byte(after);
+    if (next == -2) return Ending::kNeedMore;
+    if (next == -1 || next == '\n') {
+      return ends_in_cr ? Ending::kNo : Ending::kYes;
+    }
+    if (next != '\r') return Ending::kNo;
+    const int then = byte(after + 1);
+    if (then == -2) return Ending::kNeedMore;
+    return then == -1 || then == '\n' ? Ending::kYes : Ending::kNo;
+  }
+
+  // Keeps the bytes from buffer index `keep` on, moved to the front, and
+  // reads on behind them; returns where `keep` now is (0).
+  std::size_t Fill(std::size_t keep) {
+    std::memmove(buffer_.get(), buffer_.get() + keep, end_ - keep);
+    offset_ += keep;
+    end_ -= keep;
+    const std::size_t want = std::min<std::uint64_t>(
+        kPieceSize - end_, file_.Size() - offset_ - end_);
+    if (want > 0) {
+      const std::size_t got =
+          file_.ReadAt(offset_ + end_, buffer_.get() + end_, want);
+      // Nothing more before the size it had: it shrank, or a read failed.
+      if (got == 0) throw NotReadWhole(name_);
+      end_ += got;
+    }
+    return 0;
   }
 
   const DataFile& file_;
   const std::string name_;
-  std::vector<char> buffer_;
-  std::string long_line_;
+  std::unique_ptr<char[]> buffer_;
+  std::string pattern_;
   std::uint64_t offset_ = 0;  // of buffer_[0] in the file
-  std::size_t begin_ = 0;     // next byte to walk
   std::size_t end_ = 0;       // end of the bytes read
+  std::uint64_t found_ = 0;   // start of the last line found
 };
 
 std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
@@ -160,7 +226,7 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
   }
   DataFile text_file;
   OpenDataFile(directory / text_name, text_file);
-  LineWalker lines(text_file, text_name);
+  CaptionLineFinder lines(text_file, text_name);
   std::vector<std::uint32_t> table;
   table.reserve(captions.size() + 1);
   for (std::size_t i = 0; i < captions.size(); ++i) {
@@ -172,18 +238,12 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
     }
     // The first chapter begins the file; each next one at the first line
     // after the previous start that equals its caption.
-    bool found = false;
-    std::uint64_t start = 0;
-    std::string_view line;
-    while (lines.Next(start, line)) {
-      if (line == caption) {
-        table.push_back(static_cast<std::uint32_t>(start));
-        found = true;
-        break;
-      }
-      if (i == 0) break;
-    }
-    if (!found) {
+    const std::optional<std::uint64_t> start =
+        i == 0 ? (lines.FirstLineIs(caption) ? std::optional<std::uint64_t>(0)
+                                             : std::nullopt)
+               : lines.NextLineIs(caption);
+    if (start) table.push_back(static_cast<std::uint32_t>(*start));
+    if (!start) {
       throw TablesError{
           text_name + ": o capítulo \"" + Utf8FromLatin1(caption) + "\"" +
           (i == 0 ? " não começa o arquivo" : " não foi encontrado na ordem")};

@@ -43,6 +43,9 @@ ComposedWording ReadComposedWording(const std::filesystem::path& directory,
   TestamentFiles files;
   files.Open(directory, tables);
   auto buffer = std::make_unique<ChapterTextBuffer>();
+  // Lines one after another often quote the same chapter: it is read once.
+  const CanonicalBook* read_book = nullptr;
+  int read_chapter = 0;
   ComposedWording wording(kComposedTextCount);
   for (int text = 0; text < kComposedTextCount; ++text) {
     for (const ComposedLine& line : GetComposedText(text)) {
@@ -51,8 +54,12 @@ ComposedWording ReadComposedWording(const std::filesystem::path& directory,
                                       ? FindBook(line.book)
                                       : nullptr;
       if (book != nullptr) {
-        ReadChapter(files, book->testament,
-                    book->first_chapter + line.chapter - 1, *buffer);
+        if (book != read_book || line.chapter != read_chapter) {
+          ReadChapter(files, book->testament,
+                      book->first_chapter + line.chapter - 1, *buffer);
+          read_book = book;
+          read_chapter = line.chapter;
+        }
         const std::string_view chapter = BufferText(*buffer);
         for (const int v : line.QuotedVerses()) {
           const std::string_view verse = VerseIn(chapter, v);

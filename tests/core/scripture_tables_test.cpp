@@ -177,6 +177,70 @@ TEST_F(DataFolderTest, OneTestamentsTablesReadOnlyItsFiles) {
   EXPECT_EQ(new_again.error, "NOVO.IDX: o arquivo não existe");
 }
 
+// Where each chapter starts by the rule the tables follow, looked up line by
+// line: the first line after the previous chapter's start that is its
+// caption (a line's text without the CR of its line end).
+std::vector<std::uint32_t> ChapterStartsLineByLine(const std::string& text) {
+  std::vector<std::uint32_t> starts;
+  std::size_t at = 0;
+  for (int i = 0; i < kOldChapterCount && at < text.size(); ++i) {
+    const std::string caption = "Velho " + std::to_string(i + 1);
+    for (; at < text.size(); at = text.find('\n', at) + 1) {
+      std::string line = text.substr(at, text.find('\n', at) - at);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line == caption) break;
+      if (text.find('\n', at) == std::string::npos) at = text.size();
+    }
+    if (at < text.size()) starts.push_back(static_cast<std::uint32_t>(at));
+    if (at < text.size()) at = text.find('\n', at) + 1;
+    if (at == 0) break;
+  }
+  return starts;
+}
+
+// The chapter lines are found wherever they stand against the pieces the
+// file is read in, and lines that only begin like a caption are passed
+// over: a caption with more text after it, after a lone CR, or a longer
+// number. The first chapter grows a byte at a time, by as much as a later
+// chapter holds, so that the edge of the first piece falls on every byte
+// of the chapter there.
+TEST_F(DataFolderTest, ChapterLinesAreFoundWhereverTheyStand) {
+  for (std::size_t pad = 0; pad < 100; ++pad) {
+    std::string text;
+    for (int i = 0; i < kOldChapterCount; ++i) {
+      const std::string caption = "Velho " + std::to_string(i + 1);
+      if (i > 0) {
+        text += caption + " e mais\r\n" + caption + "\rx\r\n" + caption + "0\n";
+      }
+      text += caption + (i % 2 == 0 ? "\r\n" : "\n");
+      text += "1 " + std::string(i == 0 ? 40 + pad : 40, 'a') + "\r\n";
+    }
+    Write(text, OldCaptions());
+    const ScriptureTablesResult result = BuildScriptureTables(dir_.path());
+    ASSERT_TRUE(result.ok) << result.error;
+    const ChapterTable built = result.tables.Table(Testament::kOld);
+    const std::vector<std::uint32_t> expected = ChapterStartsLineByLine(text);
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(kOldChapterCount));
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), built.begin()))
+        << "first chapter " << pad << " bytes longer";
+  }
+}
+
+// A last chapter whose caption line is the file's last line, without a line
+// end, is found (and is empty).
+TEST_F(DataFolderTest, LastCaptionWithoutLineEndIsFound) {
+  std::string text;
+  for (int i = 0; i < kOldChapterCount; ++i) {
+    text += "Velho " + std::to_string(i + 1);
+    if (i + 1 < kOldChapterCount) text += "\r\n1 Um.\r\n";
+  }
+  Write(text, OldCaptions());
+  const ScriptureTablesResult result = BuildScriptureTables(dir_.path());
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.tables.Table(Testament::kOld)[kOldChapterCount - 1],
+            text.rfind('\n') + 1);
+}
+
 struct BadFolder {
   const char* name;
   std::string old_text;
