@@ -9,13 +9,12 @@
 // that is no Bible (every hit then stops the search: a term found nowhere
 // reads the whole file). The term is the
 // remaining arguments joined by single spaces (UTF-8 here, Latin-1 inside).
-// Leaves busca.dat in the folder and prints
+// Leaves busca.dat in the folder and prints one "heading: <heading>" line per
+// hit as the hit is listed, in UTF-8, then
 //   started=<0|1> hits=<n> reached_end=<0|1>
-// then one "heading: <heading>" line per hit, in UTF-8.
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "scripture/latin1.h"
 #include "search/search_config.h"
@@ -25,22 +24,21 @@
 namespace orvalia {
 namespace {
 
-class HeadingCollector : public SearchObserver {
+void Print(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// Writes each hit's heading as it is listed, as a list box takes it.
+class HeadingPrinter : public SearchObserver {
  public:
   void OnScanStart() override {}
   void OnBusyFrame(int) override {}
   void OnHit(std::string_view heading) override {
-    headings_.emplace_back(heading);
+    Print("heading: ");
+    Print(Utf8FromLatin1(heading));
+    Print("\n");
   }
-  const std::vector<std::string>& headings() const { return headings_; }
-
- private:
-  std::vector<std::string> headings_;
 };
-
-void Print(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-}
 
 int Run(int argc, char** argv) {
   const std::string_view usage =
@@ -81,19 +79,14 @@ int Run(int argc, char** argv) {
   SearchEngine engine(
       MakeSearchConfig(load.translation->tables, load.translation->folder));
   engine.OpenSearchFiles();
-  HeadingCollector collector;
+  HeadingPrinter printer;
   const SearchOutcome outcome = engine.RunSearch(searched, Latin1FromUtf8(term),
-                                                 mode == "exact", collector);
+                                                 mode == "exact", printer);
   engine.CloseSearchFiles();
 
-  std::string report = "started=" + std::to_string(outcome.started) +
-                       " hits=" + std::to_string(outcome.hit_count) +
-                       " reached_end=" + std::to_string(outcome.reached_end) +
-                       "\n";
-  for (const std::string& heading : collector.headings()) {
-    report.append("heading: ").append(Utf8FromLatin1(heading)).append("\n");
-  }
-  Print(report);
+  Print("started=" + std::to_string(outcome.started) +
+        " hits=" + std::to_string(outcome.hit_count) +
+        " reached_end=" + std::to_string(outcome.reached_end) + "\n");
   if (!outcome.unopened_file.empty()) {
     std::fputs("cannot open ", stderr);
     std::fputs(outcome.unopened_file.c_str(), stderr);

@@ -55,7 +55,7 @@ for entry in "${cases[@]}"; do
   IFS='|' read -r mode term <<<"$entry"
   search_cmd="$search_bin --no-tables old $mode $term"
   for folder in normal one-line; do
-    (cd "$work/$folder" && $search_cmd | head -1 | grep -q 'hits=0 reached_end=1') ||
+    (cd "$work/$folder" && $search_cmd | tail -1 | grep -q 'hits=0 reached_end=1') ||
       { echo "the search of $folder did not read the whole file" >&2; exit 1; }
     (cd "$work/$folder" && hyperfine --shell=none --warmup 1 --runs "$runs" \
       --style none --export-json "$work/$folder.json" "$search_cmd" \

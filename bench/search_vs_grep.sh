@@ -76,7 +76,7 @@ print("(?-u)" + "".join(chr(b) if b < 128 else f"\\x{b:02X}" for b in term))' \
   fi
   rg_cmd="rg -c --no-config $rg_flag -f rg-pattern $file"
 
-  hits=$($search_cmd | sed -n '1s/.*hits=\([0-9]*\).*/\1/p')
+  hits=$($search_cmd | sed -n '$s/.*hits=\([0-9]*\).*/\1/p')
   count=$(grep -c "$tool_flag" -f pattern "$file" || true)
 
   commands=("$search_cmd" "$grep_cmd" "$rg_cmd")

@@ -13,6 +13,14 @@
 
 namespace orvalia {
 
+// The buffer a testament file is walked through, when its chapter tables are
+// built and when it is searched. One size for both, and under the size from
+// which the C library maps each block afresh: a search right after the
+// tables gets the block they freed, whose pages the process has already
+// paid for (each page a process touches first costs it a fault, which on a
+// small virtual machine takes longer than reading the page from the cache).
+inline constexpr std::size_t kTextWalkBufferSize = 64 * 1024;
+
 class DataFile {
  public:
   DataFile() = default;

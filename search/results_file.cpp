@@ -42,7 +42,12 @@ bool ResultsFile::Create(const std::filesystem::path& directory) {
     fd_ =
         ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                kResultsFileMode);
-    if (fd_ >= 0) return true;
+    if (fd_ >= 0) {
+      // A batch is written once it reaches kBatchSize: it holds that and
+      // one record more at most, in one block taken once.
+      pending_.reserve(kBatchSize + kBatchHeadroom);
+      return true;
+    }
     if (errno != EEXIST) return false;
   }
   return false;

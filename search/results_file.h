@@ -70,6 +70,8 @@ class ResultsFile {
 
  private:
   static constexpr std::size_t kBatchSize = 64 * 1024;
+  // More than a record's length, its marks and CR LF included.
+  static constexpr std::size_t kBatchHeadroom = 4 * 1024;
 
   int fd_ = -1;
   std::int64_t size_ = 0;

@@ -72,7 +72,7 @@ class TextReadStream {
   void Seek(StreamOffset offset);
 
  private:
-  static constexpr std::size_t kDefaultBufferSize = 128 * 1024;
+  static constexpr std::size_t kDefaultBufferSize = kTextWalkBufferSize;
   // Bytes kept before the read position when the buffer is refilled (at
   // most half the buffer): a chapter is shorter than this, so going back to
   // the first line of the chapter just read stays in the buffer.
