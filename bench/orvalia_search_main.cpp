@@ -1,7 +1,7 @@
 // orvalia-search: one keyword search from the command line, as the search
 // dialog runs it, for timing the engine against other tools.
 //
-//   orvalia-search [--no-tables] old|new exact|folded <term...>
+//   orvalia-search [--no-tables] [--headings] old|new exact|folded <term...>
 //
 // Run in a folder that holds the four data files. With --no-tables only the
 // testament's text file is needed: it is searched through tables of zeros,
@@ -9,9 +9,10 @@
 // that is no Bible (every hit then stops the search: a term found nowhere
 // reads the whole file). The term is the
 // remaining arguments joined by single spaces (UTF-8 here, Latin-1 inside).
-// Leaves busca.dat in the folder and prints one "heading: <heading>" line per
-// hit as the hit is listed, in UTF-8, then
+// Leaves busca.dat in the folder and prints
 //   started=<0|1> hits=<n> reached_end=<0|1>
+// as `grep -c` prints its count; with --headings, first one
+// "heading: <heading>" line per hit as the hit is listed, in UTF-8.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -28,26 +29,36 @@ void Print(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-// Writes each hit's heading as it is listed, as a list box takes it.
+// Takes each hit's heading as it is listed, as a list box does, and writes
+// it when told to.
 class HeadingPrinter : public SearchObserver {
  public:
+  explicit HeadingPrinter(bool print) : print_(print) {}
   void OnScanStart() override {}
   void OnBusyFrame(int) override {}
   void OnHit(std::string_view heading) override {
+    if (!print_) return;
     Print("heading: ");
     Print(Utf8FromLatin1(heading));
     Print("\n");
   }
+
+ private:
+  const bool print_;
 };
 
 int Run(int argc, char** argv) {
   const std::string_view usage =
-      "usage: orvalia-search [--no-tables] old|new exact|folded <term...>\n";
-  const bool no_tables = argc > 1 && std::string_view(argv[1]) == "--no-tables";
-  if (no_tables) {
+      "usage: orvalia-search [--no-tables] [--headings] old|new exact|folded "
+      "<term...>\n";
+  const auto take_flag = [&](std::string_view flag) {
+    if (argc < 2 || std::string_view(argv[1]) != flag) return false;
     --argc;
     ++argv;
-  }
+    return true;
+  };
+  const bool no_tables = take_flag("--no-tables");
+  const bool headings = take_flag("--headings");
   if (argc < 4) {
     std::fputs(usage.data(), stderr);
     return 2;
@@ -79,7 +90,7 @@ int Run(int argc, char** argv) {
   SearchEngine engine(
       MakeSearchConfig(load.translation->tables, load.translation->folder));
   engine.OpenSearchFiles();
-  HeadingPrinter printer;
+  HeadingPrinter printer(headings);
   const SearchOutcome outcome = engine.RunSearch(searched, Latin1FromUtf8(term),
                                                  mode == "exact", printer);
   engine.CloseSearchFiles();

@@ -69,7 +69,7 @@ class ResultsFile {
   std::size_t ReadLine(std::int64_t offset, char* out, std::size_t limit) const;
 
  private:
-  static constexpr std::size_t kBatchSize = 64 * 1024;
+  static constexpr std::size_t kBatchSize = 16 * 1024;
   // More than a record's length, its marks and CR LF included.
   static constexpr std::size_t kBatchHeadroom = 4 * 1024;
 
