@@ -74,13 +74,15 @@ class TextReadStream {
  private:
   static constexpr std::size_t kDefaultBufferSize = kTextWalkBufferSize;
   // Bytes kept before the read position when the buffer is refilled (at
-  // most half the buffer): a chapter is shorter than this, so going back to
-  // the first line of the chapter just read stays in the buffer.
-  static constexpr std::size_t kKeptBehind = 16 * 1024;
+  // most half the buffer): most chapters are shorter than this, so going
+  // back to the first line of the chapter just read stays in the buffer (a
+  // longer chapter's first line is read again from the file). Every byte
+  // kept is moved at each refill.
+  static constexpr std::size_t kKeptBehind = 8 * 1024;
   // Peek tops the buffer up when fewer bytes than this are left unread:
-  // refilling moves the kept and unread bytes to the front, so it should
-  // happen seldom.
-  static constexpr std::size_t kPeekTopUp = 16 * 1024;
+  // more than the longest line a read takes, so that the scan's next line
+  // is whole in what Peek gives; the unread bytes are moved to the front.
+  static constexpr std::size_t kPeekTopUp = 2 * 1024;
 
   // Reads more of the file behind the unread bytes, first dropping what lies
   // before them beyond the bytes kept behind; false when nothing more came.
