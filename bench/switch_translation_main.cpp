@@ -4,12 +4,16 @@
 // them, the composed texts' wording), the two folders in turn, against the
 // time it takes to read that translation's two testament files whole into
 // memory, and prints both medians and their ratio. Goal: 3 or less.
+//
+// The files are read into one buffer that stays from run to run, as the
+// program's own memory does: a buffer taken afresh each time costs the
+// yardstick its pages or not, as the C library happens to reuse them, and
+// the ratio then swung from 2.3 to 3.5 with no change to the loading.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "scripture/testament.h"
@@ -29,9 +33,10 @@ double MillisecondsSince(Clock::time_point start) {
       .count();
 }
 
-// Both testament files read whole into memory, as a program that does
+// Both testament files read whole into `bytes`, as a program that does
 // nothing else with them would: the yardstick. False when one is missing.
-bool ReadBothFiles(const std::filesystem::path& folder) {
+bool ReadBothFiles(const std::filesystem::path& folder,
+                   std::vector<char>& bytes) {
   for (orvalia::Testament t :
        {orvalia::Testament::kOld, orvalia::Testament::kNew}) {
     std::FILE* file = std::fopen((folder / TextFileName(t)).c_str(), "rb");
@@ -39,8 +44,8 @@ bool ReadBothFiles(const std::filesystem::path& folder) {
     std::error_code error;
     const auto size =
         std::filesystem::file_size(folder / TextFileName(t), error);
-    const std::unique_ptr<char[]> bytes(new char[size + 1]);
-    const std::size_t got = std::fread(bytes.get(), 1, size + 1, file);
+    if (bytes.size() < size + 1) bytes.resize(size + 1);
+    const std::size_t got = std::fread(bytes.data(), 1, size + 1, file);
     std::fclose(file);
     if (got != size) return false;
   }
@@ -59,6 +64,7 @@ int main(int argc, char** argv) {
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 41;
   std::vector<double> loads;
   std::vector<double> reads;
+  std::vector<char> bytes;
   for (int i = 0; i < runs + 2; ++i) {  // the first two warm the caches
     const std::filesystem::path& folder = folders[i % 2];
     // Each measured in turn first, so that neither finds the other's bytes
@@ -75,7 +81,7 @@ int main(int argc, char** argv) {
           return 1;
         }
       } else {
-        if (!ReadBothFiles(folder)) {
+        if (!ReadBothFiles(folder, bytes)) {
           std::fprintf(stderr, "%s: the testament files cannot be read\n",
                        folder.c_str());
           return 1;
