@@ -10,11 +10,34 @@
 #include <sys/stat.h>
 #else
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace orvalia {
+
+void MapPagesAtOnce(char* buffer, std::size_t size) {
+#if defined(MADV_POPULATE_WRITE)
+  // The whole pages inside the buffer; a kernel without the request (before
+  // Linux 5.14) refuses it, and the pages then come one by one.
+  const long page = ::sysconf(_SC_PAGESIZE);
+  if (page > 0) {
+    const auto mask = static_cast<std::uintptr_t>(page) - 1;
+    const auto begin =
+        (reinterpret_cast<std::uintptr_t>(buffer) + mask) & ~mask;
+    const auto end = (reinterpret_cast<std::uintptr_t>(buffer) + size) & ~mask;
+    if (begin < end) {
+      ::madvise(reinterpret_cast<void*>(begin), end - begin,
+                MADV_POPULATE_WRITE);
+    }
+  }
+#else
+  static_cast<void>(buffer);
+  static_cast<void>(size);
+#endif
+}
+
 namespace {
 
 #ifdef _WIN32

@@ -13,13 +13,18 @@
 
 namespace orvalia {
 
-// The buffer a testament file is walked through, when its chapter tables are
-// built and when it is searched. One size for both, and under the size from
-// which the C library maps each block afresh: a search right after the
-// tables gets the block they freed, whose pages the process has already
-// paid for (each page a process touches first costs it a fault, which on a
-// small virtual machine takes longer than reading the page from the cache).
+// The piece of a testament file a short-lived walk reads at a time (the
+// search's stream, the tables' build in a terminal command): large enough
+// that reads are few, small enough that a fresh process pays for few pages,
+// and under the size from which the C library maps each block afresh.
 inline constexpr std::size_t kTextWalkBufferSize = 64 * 1024;
+
+// Has the pages of a buffer that a data file is about to be read into mapped
+// in one go: a fresh page that a process first touches costs it a fault, far
+// dearer one by one (on a virtual machine most of all) than the kernel
+// mapping the lot at once; pages the process already has cost next to
+// nothing.
+void MapPagesAtOnce(char* buffer, std::size_t size);
 
 class DataFile {
  public:

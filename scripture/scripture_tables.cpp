@@ -1,6 +1,7 @@
 #include "scripture/scripture_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -63,7 +64,10 @@ std::vector<std::string_view> Lines(std::string_view text) {
   return lines;
 }
 
-constexpr std::size_t kPairBlock = 64;
+constexpr std::size_t kPairBlock = 256;
+
+// The pieces of WalkPieces::kLarge.
+constexpr std::size_t kLargeWalkPiece = 256 * 1024;
 
 // The length of the whole blocks of kPairBlock bytes at the start of
 // text[0, size) where no byte equal to `first` has a byte equal to `last`
@@ -78,47 +82,56 @@ ORVALIA_VECTOR_CLONES std::size_t PairlessBlocks(const char* text,
   std::size_t at = 0;
   for (; at + kPairBlock + distance <= size; at += kPairBlock) {
     const char* block = text + at;
-    unsigned char pair = 0;
+    // A pair leaves no bit set in (byte ^ first) | (later ^ last): the
+    // smallest such value of the block is 0 then.
+    unsigned char smallest = 0xFF;
     for (std::size_t i = 0; i < kPairBlock; ++i) {
-      pair |= (block[i] == first) & (block[i + distance] == last);
+      const auto differs = static_cast<unsigned char>(
+          (block[i] ^ first) | (block[i + distance] ^ last));
+      smallest = std::min(smallest, differs);
     }
-    if (pair != 0) break;
+    if (smallest == 0) break;
   }
   return at;
 }
 
 // Finds a testament file's chapter lines in order, reading the file a piece
-// at a time through one buffer that is reused: a fresh process pays for
-// every page of memory it touches first, and a buffer the size of the file
-// would cost it more than reading the file does. A chapter line is looked
-// for as a newline followed by its caption, which the C library's substring
-// search passes over the verses far faster than a look at every line; the
-// buffer is not cleared first, as every byte of it looked at was read into
-// it.
+// at a time through one buffer that is reused (see WalkPieces for its size). A
+// chapter line is looked for as a newline followed by its caption, which the C
+// library's substring search passes over the verses far faster than a look at
+// every line; the buffer is not cleared first, as every byte of it looked at
+// was read into it.
 class CaptionLineFinder {
  public:
-  CaptionLineFinder(const DataFile& file, std::string name)
-      : file_(file), name_(std::move(name)), buffer_(new char[kPieceSize]) {}
+  CaptionLineFinder(const DataFile& file, std::string name,
+                    std::span<char> buffer)
+      : file_(file), name_(std::move(name)), buffer_(buffer) {
+    MapPagesAtOnce(buffer_.data(), buffer_.size());
+  }
 
   // Whether the file's first line is `caption` (as a line is compared: its
   // text without the CR of its CR LF).
   bool FirstLineIs(std::string_view caption) {
     Fill(0);
     return end_ >= caption.size() &&
-           std::memcmp(buffer_.get(), caption.data(), caption.size()) == 0 &&
+           std::memcmp(buffer_.data(), caption.data(), caption.size()) == 0 &&
            LineEndsAt(0, caption.size()) == Ending::kYes;
   }
 
   // The start of the first line after the last one found that is
-  // `caption`; nothing when no later line is. Throws when the file cannot
-  // be read whole.
-  std::optional<std::uint64_t> NextLineIs(std::string_view caption) {
+  // `caption`; nothing when no later line is. With `hold_last`, the bytes
+  // from the last line found on stay in the buffer while they fill at most
+  // half of it (Held gives them). Throws when the file cannot be read
+  // whole.
+  std::optional<std::uint64_t> NextLineIs(std::string_view caption,
+                                          bool hold_last) {
     pattern_.assign("\n").append(caption);
+    hold_from_ = hold_last ? found_ : kHoldNothing;
     // The newline that ends the last line found comes at or after its
     // start: searching from there finds only later lines.
     std::size_t from = static_cast<std::size_t>(found_ - offset_);
     for (;;) {
-      const char* hit = Find(buffer_.get() + from, end_ - from);
+      const char* hit = Find(buffer_.data() + from, end_ - from);
       if (hit == nullptr) {
         if (AtEndOfFile()) return std::nullopt;
         // A pattern that may begin in the bytes held but end beyond them.
@@ -126,7 +139,7 @@ class CaptionLineFinder {
         from = Fill(from);
         continue;
       }
-      const std::size_t newline = hit - buffer_.get();
+      const std::size_t newline = hit - buffer_.data();
       switch (LineEndsAt(newline + 1, caption.size())) {
         case Ending::kYes:
           found_ = offset_ + newline + 1;
@@ -141,8 +154,15 @@ class CaptionLineFinder {
     }
   }
 
+  // The file's bytes [from, to), while the buffer holds them.
+  std::optional<std::string_view> Held(std::uint64_t from,
+                                       std::uint64_t to) const {
+    if (from < offset_ || to > offset_ + end_ || from > to) return std::nullopt;
+    return std::string_view(buffer_.data() + (from - offset_), to - from);
+  }
+
  private:
-  static constexpr std::size_t kPieceSize = kTextWalkBufferSize;
+  static constexpr std::uint64_t kHoldNothing = UINT64_MAX;
 
   enum class Ending { kYes, kNo, kNeedMore };
 
@@ -186,35 +206,46 @@ class CaptionLineFinder {
     return then == -1 || then == '\n' ? Ending::kYes : Ending::kNo;
   }
 
-  // Keeps the bytes from buffer index `keep` on, moved to the front, and
-  // reads on behind them; returns where `keep` now is (0).
+  // Keeps the bytes from buffer index `keep` on (or from the bytes held,
+  // when they start earlier), moved to the front, and reads on behind them;
+  // returns where `keep` now is.
   std::size_t Fill(std::size_t keep) {
-    std::memmove(buffer_.get(), buffer_.get() + keep, end_ - keep);
+    std::size_t kept_for = 0;
+    if (hold_from_ >= offset_ && hold_from_ - offset_ < keep &&
+        end_ - (hold_from_ - offset_) <= buffer_.size() / 2) {
+      kept_for = keep - static_cast<std::size_t>(hold_from_ - offset_);
+      keep -= kept_for;
+    }
+    std::memmove(buffer_.data(), buffer_.data() + keep, end_ - keep);
     offset_ += keep;
     end_ -= keep;
     const std::size_t want = std::min<std::uint64_t>(
-        kPieceSize - end_, file_.Size() - offset_ - end_);
+        buffer_.size() - end_, file_.Size() - offset_ - end_);
     if (want > 0) {
       const std::size_t got =
-          file_.ReadAt(offset_ + end_, buffer_.get() + end_, want);
+          file_.ReadAt(offset_ + end_, buffer_.data() + end_, want);
       // Nothing more before the size it had: it shrank, or a read failed.
       if (got == 0) throw NotReadWhole(name_);
       end_ += got;
     }
-    return 0;
+    return kept_for;
   }
 
   const DataFile& file_;
   const std::string name_;
-  std::unique_ptr<char[]> buffer_;
+  const std::span<char> buffer_;
   std::string pattern_;
-  std::uint64_t offset_ = 0;  // of buffer_[0] in the file
-  std::size_t end_ = 0;       // end of the bytes read
-  std::uint64_t found_ = 0;   // start of the last line found
+  std::uint64_t offset_ = 0;                // of buffer_[0] in the file
+  std::size_t end_ = 0;                     // end of the bytes read
+  std::uint64_t found_ = 0;                 // start of the last line found
+  std::uint64_t hold_from_ = kHoldNothing;  // kept in the buffer from here
 };
 
 std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
-                                      Testament t, std::uint32_t* limit) {
+                                      Testament t, std::uint32_t* limit,
+                                      std::span<const ChapterKey> keep,
+                                      KeptChapters& kept,
+                                      std::span<char> walk_buffer) {
   const std::string caption_name = CaptionFileName(t);
   const std::string text_name = TextFileName(t);
   const std::string caption_file = ReadSmallFile(directory / caption_name);
@@ -226,7 +257,14 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
   }
   DataFile text_file;
   OpenDataFile(directory / text_name, text_file);
-  CaptionLineFinder lines(text_file, text_name);
+  CaptionLineFinder lines(text_file, text_name, walk_buffer);
+  std::vector<bool> wanted(captions.size());
+  for (const ChapterKey& key : keep) {
+    if (key.testament == t && key.chapter >= 0 &&
+        static_cast<std::size_t>(key.chapter) < wanted.size()) {
+      wanted[static_cast<std::size_t>(key.chapter)] = true;
+    }
+  }
   std::vector<std::uint32_t> table;
   table.reserve(captions.size() + 1);
   for (std::size_t i = 0; i < captions.size(); ++i) {
@@ -241,7 +279,7 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
     const std::optional<std::uint64_t> start =
         i == 0 ? (lines.FirstLineIs(caption) ? std::optional<std::uint64_t>(0)
                                              : std::nullopt)
-               : lines.NextLineIs(caption);
+               : lines.NextLineIs(caption, wanted[i - 1]);
     if (start) table.push_back(static_cast<std::uint32_t>(*start));
     if (!start) {
       throw TablesError{
@@ -253,6 +291,12 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
                         Utf8FromLatin1(captions[i - 1]) + "\" tem " +
                         std::to_string(kChapterTextBufferSize) +
                         " bytes ou mais"};
+    }
+    if (i > 0 && wanted[i - 1]) {
+      // Held by the finder: the chapter is shorter than half its buffer.
+      if (const auto bytes = lines.Held(table[i - 1], table[i])) {
+        kept[{t, static_cast<ChapterIndex>(i - 1)}] = *bytes;
+      }
     }
   }
   const std::uint32_t last_start = table.back();
@@ -271,7 +315,35 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
     throw NotReadWhole(text_name);
   }
   *limit = PositionLimitFor(t, last_start, last_chapter);
+  if (wanted.back()) {
+    kept[{t, static_cast<ChapterIndex>(captions.size() - 1)}] =
+        std::move(last_chapter);
+  }
   return table;
+}
+
+// BuildTable through a buffer of kSize bytes on the stack: stack pages stay
+// with the process, so a program that loads translations again pays for
+// them once (a freed heap block at the top of the heap goes back to the
+// system, and its pages are fresh again the next time). A function of its
+// own for each size, so that a walk in small pieces never has the larger
+// buffer's pages touched.
+template <std::size_t kSize>
+[[gnu::noinline]] std::vector<std::uint32_t> BuildTableInPieces(
+    const std::filesystem::path& directory, Testament t, std::uint32_t* limit,
+    std::span<const ChapterKey> keep, KeptChapters& kept) {
+  std::array<char, kSize> buffer;
+  return BuildTable(directory, t, limit, keep, kept, buffer);
+}
+
+std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
+                                      Testament t, std::uint32_t* limit,
+                                      std::span<const ChapterKey> keep,
+                                      KeptChapters& kept, WalkPieces pieces) {
+  return pieces == WalkPieces::kLarge ? BuildTableInPieces<kLargeWalkPiece>(
+                                            directory, t, limit, keep, kept)
+                                      : BuildTableInPieces<kTextWalkBufferSize>(
+                                            directory, t, limit, keep, kept);
 }
 
 }  // namespace
@@ -284,21 +356,25 @@ ScriptureTables EmptyScriptureTables() {
 }
 
 ScriptureTablesResult BuildScriptureTables(
-    const std::filesystem::path& directory, TablesOf which) {
+    const std::filesystem::path& directory, TablesOf which,
+    std::span<const ChapterKey> keep, WalkPieces pieces) {
   ScriptureTablesResult result;
   result.tables = EmptyScriptureTables();
   try {
     if (which != TablesOf::kNew) {
       result.tables.old_table = BuildTable(directory, Testament::kOld,
-                                           &result.tables.old_position_limit);
+                                           &result.tables.old_position_limit,
+                                           keep, result.kept, pieces);
     }
     if (which != TablesOf::kOld) {
       result.tables.new_table = BuildTable(directory, Testament::kNew,
-                                           &result.tables.new_position_limit);
+                                           &result.tables.new_position_limit,
+                                           keep, result.kept, pieces);
     }
     result.ok = true;
   } catch (const TablesError& e) {
     result.tables = EmptyScriptureTables();
+    result.kept.clear();
     result.error = e.message;
   }
   return result;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +46,23 @@ struct ScriptureTables {
 // uses when its data folder cannot be used.
 ScriptureTables EmptyScriptureTables();
 
+// A chapter of a testament.
+struct ChapterKey {
+  Testament testament;
+  ChapterIndex chapter;
+  auto operator<=>(const ChapterKey&) const = default;
+};
+
+// Chapters' bytes as the chapter reader gives them (from the chapter's
+// caption line to the next chapter's, the last one to the end of the file),
+// kept while the tables were built.
+using KeptChapters = std::map<ChapterKey, std::string>;
+
 struct ScriptureTablesResult {
   bool ok = false;
   ScriptureTables tables;  // EmptyScriptureTables() when not ok
   std::string error;       // UTF-8, names the file and the chapter
+  KeptChapters kept;       // those asked for, of the testaments built
 };
 
 // Which testaments' tables are built: a command that reads one testament
@@ -55,13 +70,29 @@ struct ScriptureTablesResult {
 // tables then stay those of EmptyScriptureTables().
 enum class TablesOf { kBoth, kOld, kNew };
 
+// How much of a testament file is read at a time while the tables are
+// built.
+enum class WalkPieces {
+  // 64 KiB, for a process that lives a few milliseconds (a terminal
+  // command): each fresh page of memory costs it a fault, dearer than the
+  // reads that larger pieces would save.
+  kSmall,
+  // 256 KiB, for the program, which loads a translation again when the user
+  // switches: its memory stays, and fewer reads cost it less.
+  kLarge,
+};
+
 // Reads VELHO.IDX, VELHO.DAT, NOVO.IDX and NOVO.DAT in `directory` (or the
 // two of the testament `which` names). Fails, naming the file, when a
 // caption file does not hold one caption a chapter, a caption is not found
 // in order, a chapter does not fit the chapter buffer or the last one runs
-// past its end sentinel.
+// past its end sentinel. The chapters in `keep` are kept as the files are
+// walked, so that a caller who needs a few chapters' text does not read
+// them again.
 ScriptureTablesResult BuildScriptureTables(
-    const std::filesystem::path& directory, TablesOf which = TablesOf::kBoth);
+    const std::filesystem::path& directory, TablesOf which = TablesOf::kBoth,
+    std::span<const ChapterKey> keep = {},
+    WalkPieces pieces = WalkPieces::kSmall);
 
 // The position limit of a testament whose last chapter starts at
 // `last_start` and holds `last_chapter` (to the end of the file): the

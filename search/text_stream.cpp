@@ -38,7 +38,10 @@ void TextReadStream::Seek(StreamOffset offset) {
 
 bool TextReadStream::Refill() {
   if (!file_.IsOpen() || file_exhausted_) return false;
-  if (buffer_ == nullptr) buffer_.reset(new char[capacity_]);
+  if (buffer_ == nullptr) {
+    buffer_.reset(new char[capacity_]);
+    MapPagesAtOnce(buffer_.get(), capacity_);
+  }
   const std::size_t keep = std::min({begin_, kKeptBehind, capacity_ / 2});
   const std::size_t drop = begin_ - keep;
   if (drop > 0) {

@@ -1,11 +1,11 @@
 #include "selfhelp/composed_wording.h"
 
+#include <algorithm>
 #include <cstring>
-#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "scripture/canonical_books.h"
-#include "scripture/chapter_text.h"
 #include "selfhelp/composed_texts.h"
 
 namespace orvalia {
@@ -36,31 +36,42 @@ std::string_view VerseIn(std::string_view chapter, int verse) {
   return {};
 }
 
+// The chapter a passage quotes, or nothing for a heading or a passage of no
+// known book.
+std::optional<ChapterKey> QuotedChapter(const ComposedLine& line) {
+  if (line.kind != ComposedLineKind::kPassage) return std::nullopt;
+  const CanonicalBook* book = FindBook(line.book);
+  if (book == nullptr) return std::nullopt;
+  return ChapterKey{book->testament, book->first_chapter + line.chapter - 1};
+}
+
 }  // namespace
 
-ComposedWording ReadComposedWording(const std::filesystem::path& directory,
-                                    const ScriptureTables& tables) {
-  TestamentFiles files;
-  files.Open(directory, tables);
-  auto buffer = std::make_unique<ChapterTextBuffer>();
-  // Lines one after another often quote the same chapter: it is read once.
-  const CanonicalBook* read_book = nullptr;
-  int read_chapter = 0;
+std::vector<ChapterKey> ComposedChapters() {
+  std::vector<ChapterKey> chapters;
+  for (int text = 0; text < kComposedTextCount; ++text) {
+    for (const ComposedLine& line : GetComposedText(text)) {
+      if (const auto chapter = QuotedChapter(line)) {
+        chapters.push_back(*chapter);
+      }
+    }
+  }
+  std::ranges::sort(chapters);
+  const auto repeated = std::ranges::unique(chapters);
+  chapters.erase(repeated.begin(), repeated.end());
+  return chapters;
+}
+
+ComposedWording ComposeWording(const KeptChapters& chapters) {
   ComposedWording wording(kComposedTextCount);
   for (int text = 0; text < kComposedTextCount; ++text) {
     for (const ComposedLine& line : GetComposedText(text)) {
       std::string joined;
-      const CanonicalBook* book = line.kind == ComposedLineKind::kPassage
-                                      ? FindBook(line.book)
-                                      : nullptr;
-      if (book != nullptr) {
-        if (book != read_book || line.chapter != read_chapter) {
-          ReadChapter(files, book->testament,
-                      book->first_chapter + line.chapter - 1, *buffer);
-          read_book = book;
-          read_chapter = line.chapter;
-        }
-        const std::string_view chapter = BufferText(*buffer);
+      const std::optional<ChapterKey> key = QuotedChapter(line);
+      const auto kept = key ? chapters.find(*key) : chapters.end();
+      if (kept != chapters.end()) {
+        // As the chapter buffer shows it: up to its first zero byte.
+        const std::string_view chapter = kept->second.c_str();
         for (const int v : line.QuotedVerses()) {
           const std::string_view verse = VerseIn(chapter, v);
           if (verse.empty()) continue;

@@ -1,9 +1,8 @@
-// The wording of the composed texts' passages, read from the verses of a
+// The wording of the composed texts' passages, taken from the verses of a
 // translation when it is loaded.
 #ifndef ORVALIA_SELFHELP_COMPOSED_WORDING_H_
 #define ORVALIA_SELFHELP_COMPOSED_WORDING_H_
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,11 +15,13 @@ namespace orvalia {
 // line end); "" for a heading or a passage whose verses the data lacks.
 using ComposedWording = std::vector<std::vector<std::string>>;
 
-// Reads every passage's verses from the testament files in `directory`
-// through `tables`: the verse lines ("<number> <text>") of the quoted
-// chapter.
-ComposedWording ReadComposedWording(const std::filesystem::path& directory,
-                                    const ScriptureTables& tables);
+// The chapters the passages quote, in order, each once: the tables' build
+// keeps them as it walks the testament files.
+std::vector<ChapterKey> ComposedChapters();
+
+// Every passage's verses, taken from the verse lines ("<number> <text>") of
+// the quoted chapter among `chapters`; a chapter not among them gives "".
+ComposedWording ComposeWording(const KeptChapters& chapters);
 
 }  // namespace orvalia
 

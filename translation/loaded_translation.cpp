@@ -45,7 +45,16 @@ TranslationLoad LoadTranslation(const std::filesystem::path& folder,
   // Stamped before reading: a file replaced while it is read shows as a
   // change at the next check.
   const DataFileStamps stamps = StampDataFiles(absolute);
-  ScriptureTablesResult tables = BuildScriptureTables(absolute, which);
+  // The chapters the composed texts quote are kept as the tables' build
+  // walks the files, rather than read again.
+  const std::vector<ChapterKey> quoted = wording == WordingLoad::kWith
+                                             ? ComposedChapters()
+                                             : std::vector<ChapterKey>();
+  // The program loads with the wording and stays; a terminal command loads
+  // without it and ends a few milliseconds later.
+  ScriptureTablesResult tables = BuildScriptureTables(
+      absolute, which, quoted,
+      wording == WordingLoad::kWith ? WalkPieces::kLarge : WalkPieces::kSmall);
   if (!tables.ok) {
     load.error = std::move(tables.error);
     return load;
@@ -59,7 +68,7 @@ TranslationLoad LoadTranslation(const std::filesystem::path& folder,
   loaded.description = description.value_or(BuiltInDescription());
   loaded.tables = std::move(tables.tables);
   if (wording == WordingLoad::kWith) {
-    loaded.wording = ReadComposedWording(loaded.folder, loaded.tables);
+    loaded.wording = ComposeWording(tables.kept);
   }
   return load;
 }

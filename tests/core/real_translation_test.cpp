@@ -90,7 +90,8 @@ TEST(RealTranslationTest, ReadsSearchesAndComposesAnImportedBible) {
   EXPECT_TRUE(std::string(BufferText(*buffer)).starts_with("Jo\xE3o 14\r\n"));
 
   // Every passage of the composed texts has its wording.
-  const ComposedWording wording = ReadComposedWording(dir, result.tables);
+  const ComposedWording wording = ComposeWording(
+      BuildScriptureTables(dir, TablesOf::kBoth, ComposedChapters()).kept);
   for (int text = 0; text < kComposedTextCount; ++text) {
     const auto lines = GetComposedText(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {

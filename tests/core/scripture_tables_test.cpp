@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
+#include "scripture/chapter_text.h"
 #include "selfhelp/composed_texts.h"
 #include "selfhelp/composed_wording.h"
 #include "tests/support/temp_dir.h"
@@ -41,9 +43,10 @@ TEST(ScriptureTablesTest, BuiltFromTheDataAsTheImportComputesThem) {
 }
 
 TEST(ScriptureTablesTest, ComposedWordingReadFromTheVersesAsTheImportFindsIt) {
-  const ScriptureTablesResult result = BuildScriptureTables(kDataDir);
+  const ScriptureTablesResult result =
+      BuildScriptureTables(kDataDir, TablesOf::kBoth, ComposedChapters());
   ASSERT_TRUE(result.ok) << result.error;
-  const ComposedWording wording = ReadComposedWording(kDataDir, result.tables);
+  const ComposedWording wording = ComposeWording(result.kept);
   for (int text = 0; text < kComposedTextCount; ++text) {
     const auto lines = GetComposedText(text);
     ASSERT_EQ(wording[text].size(), lines.size());
@@ -54,6 +57,27 @@ TEST(ScriptureTablesTest, ComposedWordingReadFromTheVersesAsTheImportFindsIt) {
               : "";
       EXPECT_EQ(wording[text][i], expected) << text << ":" << i;
     }
+  }
+}
+
+// Every chapter kept while the tables are built is what the chapter reader
+// gives for it, the last one of each testament included.
+TEST(ScriptureTablesTest, KeptChaptersAreWhatTheChapterReaderGives) {
+  std::vector<ChapterKey> every;
+  for (Testament t : {Testament::kOld, Testament::kNew}) {
+    for (ChapterIndex c = 0; c < ChapterCount(t); ++c) every.push_back({t, c});
+  }
+  const ScriptureTablesResult result =
+      BuildScriptureTables(kDataDir, TablesOf::kBoth, every);
+  ASSERT_TRUE(result.ok) << result.error;
+  ASSERT_EQ(result.kept.size(), every.size());
+  TestamentFiles files;
+  files.Open(kDataDir, result.tables);
+  auto buffer = std::make_unique<ChapterTextBuffer>();
+  for (const auto& [key, text] : result.kept) {
+    ASSERT_EQ(ReadChapter(files, key.testament, key.chapter, *buffer),
+              ChapterRead::kWhole);
+    ASSERT_EQ(text, BufferText(*buffer)) << key.chapter;
   }
 }
 
