@@ -96,11 +96,11 @@ ORVALIA_VECTOR_CLONES std::size_t PairlessBlocks(const char* text,
 }
 
 // Finds a testament file's chapter lines in order, reading the file a piece
-// at a time through one buffer that is reused (see WalkPieces for its size). A
-// chapter line is looked for as a newline followed by its caption, which the C
-// library's substring search passes over the verses far faster than a look at
-// every line; the buffer is not cleared first, as every byte of it looked at
-// was read into it.
+// at a time through one buffer that is reused (see WalkPieces for its size).
+// A chapter line is looked for as a newline followed by its caption, which
+// PairlessBlocks passes over the verses far faster than a look at every line
+// would; the buffer is not cleared first, as every byte of it looked at was
+// read into it.
 class CaptionLineFinder {
  public:
   CaptionLineFinder(const DataFile& file, std::string name,
@@ -329,21 +329,21 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
 // own for each size, so that a walk in small pieces never has the larger
 // buffer's pages touched.
 template <std::size_t kSize>
-[[gnu::noinline]] std::vector<std::uint32_t> BuildTableInPieces(
+[[gnu::noinline]] std::vector<std::uint32_t> BuildTableOnStack(
     const std::filesystem::path& directory, Testament t, std::uint32_t* limit,
     std::span<const ChapterKey> keep, KeptChapters& kept) {
   std::array<char, kSize> buffer;
   return BuildTable(directory, t, limit, keep, kept, buffer);
 }
 
-std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
-                                      Testament t, std::uint32_t* limit,
-                                      std::span<const ChapterKey> keep,
-                                      KeptChapters& kept, WalkPieces pieces) {
-  return pieces == WalkPieces::kLarge ? BuildTableInPieces<kLargeWalkPiece>(
-                                            directory, t, limit, keep, kept)
-                                      : BuildTableInPieces<kTextWalkBufferSize>(
-                                            directory, t, limit, keep, kept);
+std::vector<std::uint32_t> BuildTableInPieces(
+    const std::filesystem::path& directory, Testament t, std::uint32_t* limit,
+    std::span<const ChapterKey> keep, KeptChapters& kept, WalkPieces pieces) {
+  if (pieces == WalkPieces::kLarge) {
+    return BuildTableOnStack<kLargeWalkPiece>(directory, t, limit, keep, kept);
+  }
+  return BuildTableOnStack<kTextWalkBufferSize>(directory, t, limit, keep,
+                                                kept);
 }
 
 }  // namespace
@@ -362,14 +362,14 @@ ScriptureTablesResult BuildScriptureTables(
   result.tables = EmptyScriptureTables();
   try {
     if (which != TablesOf::kNew) {
-      result.tables.old_table = BuildTable(directory, Testament::kOld,
-                                           &result.tables.old_position_limit,
-                                           keep, result.kept, pieces);
+      result.tables.old_table = BuildTableInPieces(
+          directory, Testament::kOld, &result.tables.old_position_limit, keep,
+          result.kept, pieces);
     }
     if (which != TablesOf::kOld) {
-      result.tables.new_table = BuildTable(directory, Testament::kNew,
-                                           &result.tables.new_position_limit,
-                                           keep, result.kept, pieces);
+      result.tables.new_table = BuildTableInPieces(
+          directory, Testament::kNew, &result.tables.new_position_limit, keep,
+          result.kept, pieces);
     }
     result.ok = true;
   } catch (const TablesError& e) {

@@ -61,23 +61,29 @@ TEST(ScriptureTablesTest, ComposedWordingReadFromTheVersesAsTheImportFindsIt) {
 }
 
 // Every chapter kept while the tables are built is what the chapter reader
-// gives for it, the last one of each testament included.
+// gives for it, the last one of each testament included, whatever the pieces
+// the files are walked in; the tables are the same too.
 TEST(ScriptureTablesTest, KeptChaptersAreWhatTheChapterReaderGives) {
   std::vector<ChapterKey> every;
   for (Testament t : {Testament::kOld, Testament::kNew}) {
     for (ChapterIndex c = 0; c < ChapterCount(t); ++c) every.push_back({t, c});
   }
-  const ScriptureTablesResult result =
-      BuildScriptureTables(kDataDir, TablesOf::kBoth, every);
-  ASSERT_TRUE(result.ok) << result.error;
-  ASSERT_EQ(result.kept.size(), every.size());
-  TestamentFiles files;
-  files.Open(kDataDir, result.tables);
-  auto buffer = std::make_unique<ChapterTextBuffer>();
-  for (const auto& [key, text] : result.kept) {
-    ASSERT_EQ(ReadChapter(files, key.testament, key.chapter, *buffer),
-              ChapterRead::kWhole);
-    ASSERT_EQ(text, BufferText(*buffer)) << key.chapter;
+  const ScriptureTables reference = BuildScriptureTables(kDataDir).tables;
+  for (WalkPieces pieces : {WalkPieces::kSmall, WalkPieces::kLarge}) {
+    const ScriptureTablesResult result =
+        BuildScriptureTables(kDataDir, TablesOf::kBoth, every, pieces);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.tables.old_table, reference.old_table);
+    EXPECT_EQ(result.tables.new_table, reference.new_table);
+    ASSERT_EQ(result.kept.size(), every.size());
+    TestamentFiles files;
+    files.Open(kDataDir, result.tables);
+    auto buffer = std::make_unique<ChapterTextBuffer>();
+    for (const auto& [key, text] : result.kept) {
+      ASSERT_EQ(ReadChapter(files, key.testament, key.chapter, *buffer),
+                ChapterRead::kWhole);
+      ASSERT_EQ(text, BufferText(*buffer)) << key.chapter;
+    }
   }
 }
 
