@@ -56,9 +56,8 @@ std::vector<ChapterKey> ComposedChapters() {
       }
     }
   }
-  std::ranges::sort(chapters);
-  const auto repeated = std::ranges::unique(chapters);
-  chapters.erase(repeated.begin(), repeated.end());
+  std::sort(chapters.begin(), chapters.end());
+  chapters.erase(std::unique(chapters.begin(), chapters.end()), chapters.end());
   return chapters;
 }
 
