@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -169,24 +170,32 @@ std::optional<long> ListFile(
     const std::filesystem::path& path, Testament t, ChapterTable table,
     const TermFinder& finder,
     const std::function<void(const VerseHit&)>& on_hit) {
-  constexpr std::size_t kPieceSize = 256 * 1024;
   // A regular file only, read no further than its size when opened: a FIFO
   // or a device in its place cannot make the search hang or spin.
   DataFile file;
   if (!file.Open(path)) return std::nullopt;
-  std::string buffer(kPieceSize, '\0');
+  // Not cleared: only bytes read into it are looked at. A command that
+  // lives a few milliseconds pays for each fresh page it touches.
+  std::size_t capacity = kTextWalkBufferSize;
+  auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+  MapPagesAtOnce(buffer.get(), capacity);
   std::size_t held = 0;
   std::uint64_t offset = 0;  // of buffer[0] in the file
   long count = 0;
   for (;;) {
     // A line longer than the buffer: make room for all of it.
-    if (held == buffer.size()) buffer.resize(buffer.size() * 2);
+    if (held == capacity) {
+      auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+      std::memcpy(larger.get(), buffer.get(), held);
+      buffer = std::move(larger);
+      capacity *= 2;
+    }
     const std::size_t got =
-        file.ReadAt(offset + held, buffer.data() + held, buffer.size() - held);
+        file.ReadAt(offset + held, buffer.get() + held, capacity - held);
     // Nothing more before the size it had: a read error, or the file shrank.
     if (got == 0 && offset + held < file.Size()) return std::nullopt;
     held += got;
-    const std::string_view bytes(buffer.data(), held);
+    const std::string_view bytes(buffer.get(), held);
     const std::size_t last_end = bytes.rfind('\n');
     const std::size_t cut = got == 0                             ? held
                             : last_end == std::string_view::npos ? 0
@@ -195,7 +204,7 @@ std::optional<long> ListFile(
       count +=
           ListVerses(bytes.substr(0, cut), static_cast<std::int64_t>(offset), t,
                      table, finder, on_hit);
-      std::memmove(buffer.data(), buffer.data() + cut, held - cut);
+      std::memmove(buffer.get(), buffer.get() + cut, held - cut);
       held -= cut;
       offset += cut;
     }

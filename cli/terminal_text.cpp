@@ -1,5 +1,6 @@
 #include "cli/terminal_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,14 +17,19 @@ std::optional<std::string> ArgumentToLatin1(std::string_view utf8) {
 }
 
 void Output::Latin1(std::string_view text) {
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x80) {
-      pending_.push_back(ch);
-    } else {
-      pending_.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      pending_.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
+  // Runs of ASCII go in whole; any other byte becomes its two UTF-8 bytes.
+  while (!text.empty()) {
+    const auto ascii = std::find_if(text.begin(), text.end(), [](char c) {
+      return static_cast<unsigned char>(c) >= 0x80;
+    });
+    pending_.append(text.begin(), ascii);
+    text.remove_prefix(static_cast<std::size_t>(ascii - text.begin()));
+    if (text.empty()) break;
+    const auto c = static_cast<unsigned char>(text.front());
+    const char utf8[] = {static_cast<char>(0xC0 | (c >> 6)),
+                         static_cast<char>(0x80 | (c & 0x3F))};
+    pending_.append(utf8, sizeof utf8);
+    text.remove_prefix(1);
   }
   FlushWhenFull();
 }

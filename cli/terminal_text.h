@@ -18,7 +18,12 @@ std::optional<std::string> ArgumentToLatin1(std::string_view utf8);
 // program's Latin-1 text to UTF-8 on the way.
 class Output {
  public:
-  explicit Output(std::FILE* stream) : stream_(stream) {}
+  // The buffer is taken once, the size of a write and a line more: grown
+  // by doubling it would pass the size from which the C library maps each
+  // block afresh, and a short-lived command pays for every fresh page.
+  explicit Output(std::FILE* stream) : stream_(stream) {
+    pending_.reserve(kFlushSize + kLineRoom);
+  }
   ~Output() { Flush(); }
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
@@ -30,6 +35,8 @@ class Output {
 
  private:
   static constexpr std::size_t kFlushSize = 64 * 1024;
+  // More than the longest line written at once, in UTF-8.
+  static constexpr std::size_t kLineRoom = 4 * 1024;
   void FlushWhenFull() {
     if (pending_.size() >= kFlushSize) Flush();
   }
