@@ -1,6 +1,6 @@
 #include "app/import_names_dialog.h"
 
-#include "resources/importar_template.h"
+#include "app/importar_template.h"
 #include "scripture/latin1.h"
 #include "scripture/translation_description.h"
 

@@ -1,11 +1,11 @@
 #include "app/menu_dialogs.h"
 
+#include "app/shell_resources.h"
 #include "app/splash_dialog.h"
-#include "prophecies/prophecies_dialog.h"
-#include "reader/reader_dialog.h"
-#include "resources/shell_resources.h"
-#include "search/search_dialog.h"
-#include "selfhelp/selfhelp_dialog.h"
+#include "prophecies/dialog/prophecies_dialog.h"
+#include "reader/dialog/reader_dialog.h"
+#include "search/dialog/search_dialog.h"
+#include "selfhelp/dialog/selfhelp_dialog.h"
 
 namespace orvalia {
 namespace {

@@ -5,6 +5,7 @@
 #define ORVALIA_APP_PROGRAM_STATE_H_
 
 #include "app/translation_menu.h"
+#include "platform/window.h"
 #include "scripture/chapter_text.h"
 #include "search/search_config.h"
 #include "search/search_engine.h"
@@ -40,6 +41,9 @@ struct ProgramState {
   // Where "Importar tradução..." last found a file in this run; the user's
   // home until then.
   std::filesystem::path import_folder;
+  // How "Importar tradução..." asks for the file: the platform's chooser
+  // (a test answers in its place).
+  platform::FileChooserFunction choose_file = platform::ChooseFileToOpen;
 };
 
 // Makes `translation` the one the program reads: it replaces the old one

@@ -5,10 +5,10 @@
 #include "app/import_names_dialog.h"
 #include "app/importer.h"
 #include "app/menu_dialogs.h"
+#include "app/shell_resources.h"
 #include "app/splash_dialog.h"
-#include "reader/reader_dialog.h"
+#include "reader/dialog/reader_dialog.h"
 #include "resources/pictures.h"
-#include "resources/shell_resources.h"
 #include "scripture/latin1.h"
 #include "search/results_file.h"
 
@@ -71,7 +71,7 @@ void ReloadIfReplaced(platform::MainWindow& window, ProgramState& state) {
 void ImportTranslationFromMenu(platform::MainWindow& window,
                                ProgramState& state) {
   const std::optional<std::filesystem::path> file =
-      platform::ChooseFileToOpen(&window, ImportFileChooser(state));
+      state.choose_file(&window, ImportFileChooser(state));
   if (!file) return;
   state.import_folder = file->parent_path();
   TranslationImportOptions options;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "app/shell_resources.h"
 #include "resources/pictures.h"
-#include "resources/shell_resources.h"
 #include "scripture/latin1.h"
 
 namespace orvalia {

@@ -1,6 +1,6 @@
 #include "app/start_reference.h"
 
-#include "reader/go_to_dialog.h"
+#include "reader/dialog/go_to_dialog.h"
 #include "scripture/chapter_text.h"
 #include "scripture/latin1.h"
 #include "scripture/reference_messages.h"

@@ -1,6 +1,6 @@
 #include "app/translation_menu.h"
 
-#include "resources/shell_resources.h"
+#include "app/shell_resources.h"
 #include "scripture/latin1.h"
 #include "scripture/testament.h"
 #include "translation/translation_list.h"

@@ -16,9 +16,9 @@
 
 #include "bench/search_dialog_bench.h"
 #include "platform/qt_dialog.h"
-#include "resources/busca_template.h"
+#include "search/dialog/busca_template.h"
+#include "search/dialog/search_dialog.h"
 #include "search/search_config.h"
-#include "search/search_dialog.h"
 #include "search/search_engine.h"
 
 namespace orvalia {

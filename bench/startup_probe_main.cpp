@@ -11,10 +11,10 @@
 #include "app/data_check.h"
 #include "app/program_state.h"
 #include "app/shell.h"
+#include "app/shell_resources.h"
 #include "app/translation_menu.h"
 #include "platform/window.h"
 #include "resources/pictures.h"
-#include "resources/shell_resources.h"
 
 int main(int argc, char** argv) {
   orvalia::platform::Application application(argc, argv);

@@ -54,8 +54,8 @@ bool HasLongLine(std::string_view file) {
 class CountingObserver : public orvalia::SearchObserver {
  public:
   void OnScanStart() override {}
-  void OnBusyFrame(int cursor) override {
-    if (cursor < orvalia::kFirstBusyFrame || cursor > orvalia::kLastBusyFrame) {
+  void OnBusyFrame(int frame) override {
+    if (frame < 0 || frame > orvalia::kLastBusyFrame) {
       std::abort();
     }
     ++frames;

@@ -193,9 +193,6 @@ QWidget* OwnerWidget(Window* owner) {
                           : static_cast<QWidget*>(owner->NativeHandle());
 }
 
-// Set by tests: the next file chooser answers this instead of asking.
-std::optional<std::optional<std::filesystem::path>> g_file_chooser_answer;
-
 }  // namespace
 
 void ShowMessageBox(Window* owner, std::string_view text,
@@ -206,11 +203,6 @@ void ShowMessageBox(Window* owner, std::string_view text,
 
 std::optional<std::filesystem::path> ChooseFileToOpen(
     Window* owner, const FileChooser& chooser) {
-  if (g_file_chooser_answer) {
-    auto answer = std::move(*g_file_chooser_answer);
-    g_file_chooser_answer.reset();
-    return answer;
-  }
   QStringList filters;
   for (const FileFilter& filter : chooser.filters) {
     filters << ToQString(filter.description) + " (" +
@@ -222,12 +214,6 @@ std::optional<std::filesystem::path> ChooseFileToOpen(
   if (file.isEmpty()) return std::nullopt;
   return std::filesystem::path(file.toStdString());
 }
-
-void SetFileChooserAnswer(std::optional<std::filesystem::path> answer) {
-  g_file_chooser_answer = std::move(answer);
-}
-
-void ClearFileChooserAnswer() { g_file_chooser_answer.reset(); }
 
 void PostQuitMessage(int exit_code) {
   if (loop_running) {

@@ -112,12 +112,10 @@ struct FileChooser {
 };
 
 // The platform's file chooser over `owner`; nullopt when the user cancels.
-// Tests answer it with SetFileChooserAnswer instead.
 std::optional<std::filesystem::path> ChooseFileToOpen(
     Window* owner, const FileChooser& chooser);
-void SetFileChooserAnswer(std::optional<std::filesystem::path> answer);
-// Lets the next file chooser ask the user again.
-void ClearFileChooserAnswer();
+using FileChooserFunction = std::function<std::optional<std::filesystem::path>(
+    Window* owner, const FileChooser& chooser)>;
 
 // Shows `cursor` over the whole program (nullptr: the arrow) and returns the
 // cursor shown before. The picture must live as long as it is shown.

@@ -8,8 +8,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "search/search_limits.h"
-
 namespace orvalia::resources {
 
 namespace {
@@ -359,16 +357,16 @@ const platform::Picture& GetProgramIcon() {
 }
 
 const platform::Picture& GetBusyCursor(int id) {
-  static const std::array<Picture, kLastBusyFrame - kFirstBusyFrame + 1>
+  static const std::array<Picture, kLastBusyCursor - kFirstBusyCursor + 1>
       frames = [] {
-        std::array<Picture, kLastBusyFrame - kFirstBusyFrame + 1> all;
+        std::array<Picture, kLastBusyCursor - kFirstBusyCursor + 1> all;
         for (std::size_t i = 0; i < all.size(); ++i) {
           all[i] = DrawClock(static_cast<int>(i));
         }
         return all;
       }();
-  if (id < kFirstBusyFrame || id > kLastBusyFrame) id = kFirstBusyFrame;
-  return frames[static_cast<std::size_t>(id - kFirstBusyFrame)];
+  if (id < kFirstBusyCursor || id > kLastBusyCursor) id = kFirstBusyCursor;
+  return frames[static_cast<std::size_t>(id - kFirstBusyCursor)];
 }
 
 }  // namespace orvalia::resources

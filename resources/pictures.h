@@ -11,11 +11,14 @@ namespace orvalia::resources {
 inline constexpr int kSplashBitmap = 126;  // 449 x 230
 inline constexpr int kAboutBitmap = 114;   // 173 x 134
 inline constexpr int kProgramIcon = 107;   // 32 x 32
+// The busy cursor's frames.
+inline constexpr int kFirstBusyCursor = 500;
+inline constexpr int kLastBusyCursor = 510;
 
 // Bitmap 126 or 114; any other number gives an empty picture.
 const platform::Picture& GetBitmap(int id);
 const platform::Picture& GetProgramIcon();
-// Cursor kFirstBusyFrame to kLastBusyFrame, the frames the search shows (a
+// Cursor kFirstBusyCursor to kLastBusyCursor, the frames the search shows (a
 // clock whose hand goes from one o'clock to eleven); any other number gives
 // the first.
 const platform::Picture& GetBusyCursor(int id);

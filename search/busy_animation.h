@@ -1,5 +1,5 @@
-// The busy cursor's frames during a scan: one more frame every
-// BusyFrameInterval lines read, from 500 to 510, where it stays.
+// The busy animation's frames during a scan: one more frame every
+// BusyFrameInterval lines read, from 0 to kLastBusyFrame, where it stays.
 #ifndef ORVALIA_SEARCH_BUSY_ANIMATION_H_
 #define ORVALIA_SEARCH_BUSY_ANIMATION_H_
 
@@ -15,7 +15,7 @@ class BusyAnimation {
 
   // Counts `reads` line reads about to be made, one at a time as the scan
   // makes them, and shows a frame whenever the interval is reached. The
-  // first frame shown is 500, the one already up since the scan started.
+  // first frame shown is 0, the one already up since the scan started.
   void CountReads(long reads) {
     while (reads > 0 && Running()) {
       const long to_next = interval_ - counter_;
@@ -36,7 +36,7 @@ class BusyAnimation {
   const int interval_;
   SearchObserver& observer_;
   int counter_ = 0;
-  int next_frame_ = kFirstBusyFrame;
+  int next_frame_ = 0;
 };
 
 }  // namespace orvalia

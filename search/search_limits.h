@@ -31,10 +31,10 @@ inline constexpr std::size_t kHitReadLimit = 512;
 // A search stops after this many hits; continuing it lists the next ones.
 inline constexpr int kMaxHits = 3000;
 
-// Busy cursor frames shown one after the other while a scan runs; the last
-// one stays until the scan ends.
-inline constexpr int kFirstBusyFrame = 500;
-inline constexpr int kLastBusyFrame = 510;
+// A scan's progress as the frames of a busy animation: frame 0 from its
+// start, one frame more every BusyFrameInterval lines read, up to the last,
+// which stays until the scan ends. The dialog shows each as a cursor.
+inline constexpr int kLastBusyFrame = 10;
 
 // Lines read between two busy cursor frames.
 constexpr int BusyFrameInterval(Testament t) {

@@ -14,8 +14,8 @@ class SearchObserver {
 
   // The scan is about to begin: the term is not empty.
   virtual void OnScanStart() = 0;
-  // Show busy cursor frame `cursor`, 500 to 510.
-  virtual void OnBusyFrame(int cursor) = 0;
+  // Show frame `frame` of the busy animation, 0 to kLastBusyFrame.
+  virtual void OnBusyFrame(int frame) = 0;
   // Append a new hit's heading at the end of the hit list; the i-th call of
   // a search (from 0) is hit i.
   virtual void OnHit(std::string_view heading) = 0;

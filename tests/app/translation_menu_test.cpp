@@ -16,11 +16,11 @@
 #include <fstream>
 #include <set>
 
+#include "app/importar_template.h"
 #include "app/program_state.h"
 #include "app/shell.h"
 #include "app/splash_dialog.h"
 #include "platform/qt_dialog.h"
-#include "resources/importar_template.h"
 #include "scripture/canonical_books.h"
 #include "scripture/chapter_list.h"
 #include "scripture/chapter_text.h"
@@ -122,9 +122,12 @@ class TranslationMenuTest : public ::testing::Test {
         list_(FixtureList(root_.path(), config_.path())),
         state_(list_, Load(root_.path() / "A")) {
     state_.menu.Build(state_.translations, state_.translation.folder);
-  }
-  ~TranslationMenuTest() override {
-    platform::SetFileChooserAnswer(std::nullopt);
+    // The file chooser answers what the test says, once; the user cancels
+    // any other.
+    state_.choose_file = [this](platform::Window*,
+                                const platform::FileChooser&) {
+      return std::exchange(chooser_answer_, std::nullopt);
+    };
   }
 
   platform::MainWindow& CreateWindow(platform::Application& application) {
@@ -159,6 +162,7 @@ class TranslationMenuTest : public ::testing::Test {
   testing::ScopedWorkingDirectory cwd_;
   const TranslationState list_;
   ProgramState state_;
+  std::optional<std::filesystem::path> chooser_answer_;
 };
 
 class NoObserver : public SearchObserver {
@@ -310,7 +314,7 @@ TEST_F(TranslationMenuTest, ImportReportsTheOutcomeAndListsTheNewOne) {
   MessageBoxAnswerer answerer;
 
   TempDir source;
-  platform::SetFileChooserAnswer(source.Write("ruim.xml", "<XMLBIBLE>"));
+  chooser_answer_ = source.Write("ruim.xml", "<XMLBIBLE>");
   TranslationItems(window).back()->trigger();
   ASSERT_EQ(answerer.boxes().size(), 1u);
   const std::string& refusal = answerer.boxes()[0].text;
@@ -342,7 +346,7 @@ TEST_F(TranslationMenuTest, ImportReportsTheOutcomeAndListsTheNewOne) {
         ->setText("Minha nova");
     QTest::keyClick(abbreviation, Qt::Key_Return);
   });
-  platform::SetFileChooserAnswer(source.Write("nova.xml", FixtureZefania()));
+  chooser_answer_ = source.Write("nova.xml", FixtureZefania());
   TranslationItems(window).back()->trigger();
   EXPECT_EQ(asked_name, "Importada");
   EXPECT_EQ(asked_abbreviation, "IMP");
@@ -358,7 +362,7 @@ TEST_F(TranslationMenuTest, ImportReportsTheOutcomeAndListsTheNewOne) {
   // Cancelled at the names: nothing is imported.
   WhenModalShows(
       [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-  platform::SetFileChooserAnswer(source.Write("outra.xml", FixtureZefania()));
+  chooser_answer_ = source.Write("outra.xml", FixtureZefania());
   TranslationItems(window).back()->trigger();
   EXPECT_EQ(answerer.boxes().size(), 2u);
   EXPECT_FALSE(std::filesystem::exists(root_.path() / "IMP"));
@@ -378,7 +382,7 @@ TEST_F(TranslationMenuTest, ImportReportsTheOutcomeAndListsTheNewOne) {
     abbreviation->setText("NOVA");
     QTest::keyClick(abbreviation, Qt::Key_Return);
   });
-  platform::SetFileChooserAnswer(source.Write("de-novo.xml", FixtureZefania()));
+  chooser_answer_ = source.Write("de-novo.xml", FixtureZefania());
   TranslationItems(window).back()->trigger();
   ASSERT_EQ(answerer.boxes().size(), 3u);
   EXPECT_EQ(answerer.boxes()[2].text,
@@ -387,7 +391,7 @@ TEST_F(TranslationMenuTest, ImportReportsTheOutcomeAndListsTheNewOne) {
       << "the new translation is read";
   EXPECT_EQ(LastChapter(), "Apocalipse 22\r\n1 Texto importado.\r\n");
 
-  platform::SetFileChooserAnswer(std::nullopt);  // the user cancels
+  chooser_answer_ = std::nullopt;  // the user cancels
   TranslationItems(window).back()->trigger();
   EXPECT_EQ(answerer.boxes().size(), 3u);
   window.Close();
@@ -405,6 +409,7 @@ TEST_F(TranslationMenuTest, ImportChooserOpensAtHomeThenWhereTheLastFileWas) {
   const char* saved_home = std::getenv("HOME");
   const std::string saved = saved_home != nullptr ? saved_home : "";
   setenv("HOME", home.path().c_str(), 1);
+  state_.choose_file = platform::ChooseFileToOpen;  // the real chooser
 
   struct Seen {
     QString folder;
@@ -423,7 +428,6 @@ TEST_F(TranslationMenuTest, ImportChooserOpensAtHomeThenWhereTheLastFileWas) {
         static_cast<QDialog*>(chooser)->accept();
       }
     });
-    platform::ClearFileChooserAnswer();
     TranslationItems(window).back()->trigger();
     return seen;
   };

@@ -528,7 +528,7 @@ TEST_F(SearchEngineTest, AnEmptyTermSearchesNothingAndChangesNothing) {
   EXPECT_EQ(Records(), std::vector<std::string>{"2 [alvo]"});
 }
 
-TEST_F(SearchEngineTest, BusyFramesAdvanceEveryIntervalOfLinesUpTo510) {
+TEST_F(SearchEngineTest, BusyFramesAdvanceEveryIntervalOfLinesUpToTheLast) {
   const int interval = BusyFrameInterval(Testament::kOld);
   std::vector<std::string> lines;
   for (int i = 1; i < 13 * interval; ++i) lines.push_back("linha");
@@ -538,8 +538,8 @@ TEST_F(SearchEngineTest, BusyFramesAdvanceEveryIntervalOfLinesUpTo510) {
   WriteTestament(Testament::kOld, {{"Livro 1", lines}});
   OpenEngine();
   EXPECT_EQ(Search(Testament::kOld, "alvo").hit_count, 2);
-  std::vector<std::string> expected = {"start", "hit", "frame 500", "hit"};
-  for (int frame = 501; frame <= 510; ++frame) {
+  std::vector<std::string> expected = {"start", "hit", "frame 0", "hit"};
+  for (int frame = 1; frame <= 10; ++frame) {
     expected.push_back("frame " + std::to_string(frame));
   }
   EXPECT_EQ(observer_.events, expected);
@@ -557,7 +557,7 @@ TEST_F(SearchEngineTest, ALongLineCountsOneReadForEachPiece) {
   OpenEngine();
   EXPECT_EQ(Search(Testament::kNew, "alvo").hit_count, 2);
   EXPECT_EQ(observer_.events,
-            (std::vector<std::string>{"start", "hit", "frame 500", "hit"}));
+            (std::vector<std::string>{"start", "hit", "frame 0", "hit"}));
 }
 
 // What a search must give, worked out the plain way: every piece the
@@ -577,7 +577,7 @@ PlainScan ScanPieceByPiece(const std::filesystem::path& file,
   TextReadStream stream;
   EXPECT_TRUE(stream.Open(file));
   std::vector<char> buffer(kLineReadLimit);
-  int frame = kFirstBusyFrame;
+  int frame = 0;
   for (long reads = 1;; ++reads) {
     if (reads % frame_interval == 0 && frame <= kLastBusyFrame) {
       scan.events.push_back("frame " + std::to_string(frame++));

@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QTextEdit>
 
-#include "output/copy_to_clipboard.h"
+#include "output/dialog/copy_to_clipboard.h"
 #include "platform/qt_dialog.h"
 
 namespace orvalia {

@@ -1,4 +1,4 @@
-#include "output/print_text.h"
+#include "output/dialog/print_text.h"
 
 #include <gtest/gtest.h>
 #include <pwd.h>

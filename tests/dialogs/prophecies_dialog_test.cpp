@@ -1,6 +1,6 @@
 // The prophecies browser on the real data, with real widgets: what each list
 // click, focus change, copy, print and close does to the two views.
-#include "prophecies/prophecies_dialog.h"
+#include "prophecies/dialog/prophecies_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "output/dialog/print_text.h"
 #include "output/print_layout.h"
-#include "output/print_text.h"
 #include "platform/qt_dialog.h"
-#include "resources/profecias_template.h"
+#include "prophecies/dialog/profecias_template.h"
 #include "scripture/latin1.h"
 #include "tests/support/dialog_text.h"
 #include "tests/support/open_dialog.h"

@@ -1,6 +1,6 @@
 // The Bible reader on the real data, with real widgets: what choosing a book
 // or a chapter does to the four lists, the text and the label.
-#include "reader/reader_dialog.h"
+#include "reader/dialog/reader_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "output/print_text.h"
+#include "output/dialog/print_text.h"
 #include "platform/qt_dialog.h"
-#include "resources/biblia_template.h"
+#include "reader/dialog/biblia_template.h"
 #include "scripture/chapter_list.h"
 #include "scripture/latin1.h"
 #include "tests/support/dialog_text.h"

@@ -1,7 +1,7 @@
 // The keyword search dialog on the real data, with real widgets: what a
 // search lists and counts, what a selected hit shows, how the mode and the
 // continuation of a stopped search behave, and what the user is told.
-#include "search/search_dialog.h"
+#include "search/dialog/search_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +22,13 @@
 #include <string>
 #include <vector>
 
-#include "output/print_text.h"
+#include "output/dialog/print_text.h"
 #include "platform/qt_dialog.h"
 #include "platform/qt_picture.h"
-#include "resources/busca_template.h"
 #include "resources/pictures.h"
 #include "scripture/fold_for_search.h"
 #include "scripture/latin1.h"
+#include "search/dialog/busca_template.h"
 #include "search/results_file.h"
 #include "search/search_config.h"
 #include "tests/support/file_size_limit.h"

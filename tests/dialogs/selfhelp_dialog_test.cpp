@@ -1,6 +1,6 @@
 // The self-help guide on the real data, with real widgets: category buttons,
 // the topic box, the composed texts, print, copy and close.
-#include "selfhelp/selfhelp_dialog.h"
+#include "selfhelp/dialog/selfhelp_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "output/dialog/print_text.h"
 #include "output/print_layout.h"
-#include "output/print_text.h"
 #include "platform/qt_dialog.h"
-#include "resources/ajuda_template.h"
 #include "scripture/latin1.h"
 #include "selfhelp/composed_text.h"
+#include "selfhelp/dialog/ajuda_template.h"
 #include "tests/support/dialog_text.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/real_translation.h"

@@ -27,9 +27,9 @@
 
 #include "app/program_state.h"
 #include "app/shell.h"
+#include "app/shell_resources.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
-#include "resources/shell_resources.h"
 #include "tests/support/real_translation.h"
 #include "tests/support/when_modal_shows.h"
 

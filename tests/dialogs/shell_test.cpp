@@ -18,10 +18,10 @@
 #include <functional>
 
 #include "app/program_state.h"
+#include "app/shell_resources.h"
 #include "app/splash_dialog.h"
 #include "platform/qt_dialog.h"
 #include "resources/pictures.h"
-#include "resources/shell_resources.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/real_translation.h"
 #include "tests/support/when_modal_shows.h"

@@ -16,10 +16,10 @@
 
 #include "platform/qt_dialog.h"
 #include "platform/view_settings_file.h"
-#include "prophecies/prophecies_dialog.h"
-#include "reader/reader_dialog.h"
-#include "resources/biblia_template.h"
-#include "resources/profecias_template.h"
+#include "prophecies/dialog/profecias_template.h"
+#include "prophecies/dialog/prophecies_dialog.h"
+#include "reader/dialog/biblia_template.h"
+#include "reader/dialog/reader_dialog.h"
 #include "tests/support/real_translation.h"
 #include "tests/support/temp_dir.h"
 

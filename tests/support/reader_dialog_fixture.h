@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "platform/qt_dialog.h"
-#include "reader/reader_dialog.h"
-#include "resources/biblia_template.h"
+#include "reader/dialog/biblia_template.h"
+#include "reader/dialog/reader_dialog.h"
 #include "scripture/chapter_text.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/real_translation.h"

@@ -1,0 +1,117 @@
+#include "output/dialog/print_text.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "output/print_layout.h"
+#include "output/print_pages.h"
+#include "platform/printer.h"
+#include "scripture/chapter_text.h"
+#include "scripture/latin1.h"
+
+namespace orvalia {
+
+namespace {
+
+// No view shows more than a chapter buffer holds.
+constexpr std::size_t kMaxViewTextLength = kChapterTextBufferSize - 1;
+
+// What a test's missing printer stands for, as the platform says it.
+constexpr const char* kNoPrinterReason = "não há impressora padrão"_latin1;
+
+// The heading is fetched into a buffer of the print line's size.
+constexpr std::size_t kMaxHeadingLength = kMaxPrintLineLength;
+
+// Where a ScopedPrintRedirect sends prints; a test-only switch, since the
+// dialogs call PrintText without a printer to pass.
+struct Redirect {
+  bool active = false;
+  PrintTarget* target = nullptr;
+};
+Redirect& CurrentRedirect() {
+  static Redirect redirect;
+  return redirect;
+}
+
+// Lends a test's target to a print that owns its printer.
+class BorrowedTarget : public PrintTarget {
+ public:
+  explicit BorrowedTarget(PrintTarget& target) : target_(target) {}
+  void StartJob() override { target_.StartJob(); }
+  void DrawText(int x, int y, std::string_view text) override {
+    target_.DrawText(x, y, text);
+  }
+  void EndPage() override { target_.EndPage(); }
+  void EndJob() override { target_.EndJob(); }
+  std::string JobFailure() const override { return target_.JobFailure(); }
+
+ private:
+  PrintTarget& target_;
+};
+
+std::unique_ptr<PrintTarget> OpenPrinter(std::string& why_not) {
+  const Redirect& redirect = CurrentRedirect();
+  if (!redirect.active) return platform::OpenDefaultPrinter(why_not);
+  if (redirect.target == nullptr) {
+    why_not = kNoPrinterReason;
+    return nullptr;
+  }
+  return std::make_unique<BorrowedTarget>(*redirect.target);
+}
+
+// A print that cannot be made is told, with its reason; a silent failure
+// would leave the user waiting at the printer.
+void ReportPrintFailure(platform::Dialog& dialog, const std::string& reason) {
+  dialog.ShowMessageBox(
+      std::string("Não foi possível imprimir: "_latin1) + reason + ".",
+      "Orvalia", platform::kMbOk | platform::kMbIconExclamation);
+}
+
+// The selected entry of list `list`; none when no entry is selected.
+std::optional<std::string> SelectedHeading(const platform::Dialog& dialog,
+                                           HeadingList list) {
+  int selected = dialog.GetSelection(list.id);
+  if (selected < 0) return std::nullopt;
+  std::optional<std::string> heading = dialog.ItemText(list.id, selected);
+  if (heading && heading->size() > kMaxHeadingLength) {
+    heading->resize(kMaxHeadingLength);
+  }
+  return heading;
+}
+
+// A text of nothing but spaces and line ends (the search's hit view before
+// a hit is chosen holds one space) would cost a blank sheet.
+bool IsBlankForPrinting(std::string_view latin1_text) {
+  return latin1_text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
+}
+
+}  // namespace
+
+void PrintText(platform::Dialog& dialog, std::string_view latin1_text,
+               HeadingList heading_list) {
+  if (IsBlankForPrinting(latin1_text)) return;
+  std::string why_not;
+  std::unique_ptr<PrintTarget> printer = OpenPrinter(why_not);
+  if (!printer) return ReportPrintFailure(dialog, why_not);
+  std::optional<std::string> heading;
+  if (heading_list.id != kNoHeading.id) {
+    heading = SelectedHeading(dialog, heading_list);
+  }
+  PrintPages(*printer, BreakIntoDisplayLines(latin1_text), heading);
+  if (std::string failure = printer->JobFailure(); !failure.empty()) {
+    ReportPrintFailure(dialog, failure);
+  }
+}
+
+void PrintText(platform::Dialog& dialog, int view_id, HeadingList heading) {
+  PrintText(dialog, dialog.GetText(view_id, kMaxViewTextLength), heading);
+}
+
+ScopedPrintRedirect::ScopedPrintRedirect(PrintTarget* target) {
+  CurrentRedirect() = {true, target};
+}
+
+ScopedPrintRedirect::~ScopedPrintRedirect() { CurrentRedirect() = {}; }
+
+}  // namespace orvalia

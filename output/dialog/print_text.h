@@ -1,0 +1,49 @@
+// Printing a dialog's text on the default printer at once: no printer
+// dialog. What the print buttons of every text dialog call.
+#ifndef ORVALIA_OUTPUT_DIALOG_PRINT_TEXT_H_
+#define ORVALIA_OUTPUT_DIALOG_PRINT_TEXT_H_
+
+#include <string_view>
+
+#include "output/print_target.h"
+#include "platform/dialog.h"
+
+namespace orvalia {
+
+// The list whose selected entry heads a print (the search dialog's hit
+// list), by its control id; kNoHeading for none.
+struct HeadingList {
+  int id = 0;
+};
+inline constexpr HeadingList kNoHeading{};
+
+// Prints `latin1_text` (the text the dialog's view shows) on the system's
+// default printer, broken into the print layout's display lines, 61 rows of
+// 50 dots a page. With a `heading` list, its selected entry is printed above
+// the text, which then starts one row lower; with no entry selected there is
+// no heading. When there is no default printer, it
+// does not accept jobs, or the job cannot be sent, a message box over the
+// dialog says "Não foi possível imprimir: " and why.
+// A text that is empty or holds only spaces and line ends prints nothing:
+// no job is sent, and no printer is needed.
+void PrintText(platform::Dialog& dialog, std::string_view latin1_text,
+               HeadingList heading = kNoHeading);
+
+// The same for the text that the dialog's text view `view_id` shows.
+void PrintText(platform::Dialog& dialog, int view_id,
+               HeadingList heading = kNoHeading);
+
+// For tests: while one of these lives, PrintText prints on `target` instead
+// of the default printer; a null `target` stands for a system without a
+// default printer. One at a time.
+class ScopedPrintRedirect {
+ public:
+  explicit ScopedPrintRedirect(PrintTarget* target);
+  ~ScopedPrintRedirect();
+  ScopedPrintRedirect(const ScopedPrintRedirect&) = delete;
+  ScopedPrintRedirect& operator=(const ScopedPrintRedirect&) = delete;
+};
+
+}  // namespace orvalia
+
+#endif  // ORVALIA_OUTPUT_DIALOG_PRINT_TEXT_H_

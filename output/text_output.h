@@ -1,9 +1,0 @@
-// The two text-output routines every text dialog's buttons call: print a
-// text on the default printer, copy a text view to the clipboard.
-#ifndef ORVALIA_OUTPUT_TEXT_OUTPUT_H_
-#define ORVALIA_OUTPUT_TEXT_OUTPUT_H_
-
-#include "output/copy_to_clipboard.h"
-#include "output/print_text.h"
-
-#endif  // ORVALIA_OUTPUT_TEXT_OUTPUT_H_
