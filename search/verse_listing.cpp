@@ -63,6 +63,42 @@ long ListVerses(std::string_view file, std::int64_t offset, Testament t,
   return count;
 }
 
+void VerseListingInRuns::Take(std::string_view bytes, std::int64_t offset,
+                              ChapterTable known) {
+  std::size_t from = 0;
+  if (!carried_.empty()) {
+    const std::size_t end = bytes.find('\n');
+    if (end == std::string_view::npos) {
+      carried_.append(bytes);
+      return;
+    }
+    carried_.append(bytes.substr(0, end + 1));
+    count_ +=
+        ListVerses(carried_, carried_offset_, t_, known, finder_, on_hit_);
+    carried_.clear();
+    from = end + 1;
+  }
+  const std::size_t last_end = bytes.rfind('\n');
+  const std::size_t whole =
+      last_end == std::string_view::npos || last_end < from ? from
+                                                            : last_end + 1;
+  if (whole > from) {
+    count_ += ListVerses(bytes.substr(from, whole - from),
+                         offset + static_cast<std::int64_t>(from), t_, known,
+                         finder_, on_hit_);
+  }
+  if (whole < bytes.size()) {
+    carried_.assign(bytes.substr(whole));
+    carried_offset_ = offset + static_cast<std::int64_t>(whole);
+  }
+}
+
+void VerseListingInRuns::Finish(ChapterTable table) {
+  if (carried_.empty()) return;
+  count_ += ListVerses(carried_, carried_offset_, t_, table, finder_, on_hit_);
+  carried_.clear();
+}
+
 void ForEachMatch(
     std::string_view text, const TermFinder& finder, std::size_t term_length,
     const std::function<void(std::size_t, std::size_t)>& on_match) {

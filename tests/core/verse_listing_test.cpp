@@ -81,6 +81,21 @@ TEST(VerseListingTest, GivesTheSameInPieces) {
   }
   EXPECT_EQ(whole.size(), 4u);
   EXPECT_EQ(pieces, whole);
+
+  // Runs that end anywhere, a line cut across several of them; the last
+  // line without its line end.
+  const std::string file = kFile.substr(0, kFile.size() - 2);
+  for (std::size_t run : {1u, 2u, 3u, 5u, 13u, 64u}) {
+    std::vector<std::string> listed;
+    VerseListingInRuns listing(Testament::kNew, finder, into(listed));
+    for (std::size_t at = 0; at < file.size(); at += run) {
+      listing.Take(std::string_view(file).substr(at, run),
+                   static_cast<std::int64_t>(at), table);
+    }
+    listing.Finish(table);
+    EXPECT_EQ(listed, whole) << "runs of " << run;
+    EXPECT_EQ(listing.Count(), 4);
+  }
 }
 
 TEST(VerseListingTest, MarksEveryMatchOnce) {
