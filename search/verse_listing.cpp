@@ -35,7 +35,8 @@ long ListVerses(std::string_view file, std::int64_t offset, Testament t,
   while (from < file.size()) {
     const std::size_t found = finder.Find(file.substr(from));
     if (found == std::string_view::npos) break;
-    const Line line = LineAround(file, from + found);
+    const std::size_t match = from + found;
+    const Line line = LineAround(file, match);
     from = line.next;
     const std::int64_t start = offset + static_cast<std::int64_t>(line.start);
     const ChapterIndex chapter =
@@ -54,7 +55,13 @@ long ListVerses(std::string_view file, std::int64_t offset, Testament t,
     if (digits == 0) continue;  // not a verse line
     text.remove_prefix(digits);
     if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    if (finder.Find(text) == std::string_view::npos) continue;
+    // The match found lies in the text, or the text is searched by itself.
+    const std::size_t text_start = line.end - text.size();
+    const bool match_in_text =
+        match >= text_start && match + finder.Length() <= line.end;
+    if (!match_in_text && finder.Find(text) == std::string_view::npos) {
+      continue;
+    }
     const CanonicalBook* book = FindBookOfChapter(t, chapter);
     if (book == nullptr) continue;
     ++count;
