@@ -101,14 +101,21 @@ bool TakeDataOption(const Arguments& arguments, std::size_t& i,
   return false;
 }
 
-// `folder` loaded as the program loads a translation; a folder whose files
-// do not agree is refused, naming the folder, the file and the reason.
-std::optional<LoadedTranslation> Load(const std::filesystem::path& folder) {
-  TranslationLoad load = LoadTranslation(folder, WordingLoad::kWithout);
-  if (!load.translation) {
-    ReportError(Latin1FromUtf8("a tradução em " + folder.string() +
-                               " não pode ser usada: " + load.error));
-  }
+void ReportUnusable(const std::filesystem::path& folder,
+                    const std::string& error) {
+  ReportError(Latin1FromUtf8("a tradução em " + folder.string() +
+                             " não pode ser usada: " + error));
+}
+
+// `folder` loaded as the program loads a translation (the tables of
+// `tables`); a folder whose files do not agree is refused, naming the
+// folder, the file and the reason.
+std::optional<LoadedTranslation> Load(const std::filesystem::path& folder,
+                                      TablesOf tables,
+                                      std::filesystem::path* named) {
+  if (named != nullptr) *named = folder;
+  TranslationLoad load = LoadTranslation(folder, WordingLoad::kWithout, tables);
+  if (!load.translation) ReportUnusable(folder, load.error);
   return std::move(load.translation);
 }
 
@@ -132,20 +139,21 @@ std::optional<std::filesystem::path> TranslationFolder(
   return std::nullopt;
 }
 
-std::optional<LoadedTranslation> ChooseTranslation(const DataChoice& given) {
+std::optional<LoadedTranslation> ChooseTranslation(
+    const DataChoice& given, TablesOf tables, std::filesystem::path* named) {
   if (given.folder && given.translation) {
     ReportError("as opções --dados e --traducao não vão juntas"_latin1);
     return std::nullopt;
   }
-  if (given.folder) return Load(*given.folder);
+  if (given.folder) return Load(*given.folder, tables, named);
   if (given.translation) {
     std::optional<std::filesystem::path> folder =
         TranslationFolder(*given.translation);
     if (!folder) return std::nullopt;
-    return Load(*folder);
+    return Load(*folder, tables, named);
   }
   if (std::optional<std::filesystem::path> found = FindDataFolder()) {
-    return Load(*found);
+    return Load(*found, tables, named);
   }
   std::string tried;
   for (const std::filesystem::path& folder : DataFolderCandidates()) {

@@ -41,8 +41,17 @@ bool TakeDataOption(const Arguments& arguments, std::size_t& i,
 
 // The translation to read, loaded (without the composed texts): the folder
 // given, the translation named, or the data found. An error is reported
-// when there is none, or when its files do not agree.
-std::optional<LoadedTranslation> ChooseTranslation(const DataChoice& given);
+// when there is none, or when its files do not agree. Only the tables of
+// `tables` are built and checked; `named`, when given, receives the folder
+// as the errors name it (see ReportUnusable).
+std::optional<LoadedTranslation> ChooseTranslation(
+    const DataChoice& given, TablesOf tables = TablesOf::kBoth,
+    std::filesystem::path* named = nullptr);
+
+// Says that the translation in `folder` cannot be used, and why (`error`,
+// UTF-8, as BuildScriptureTables gives it).
+void ReportUnusable(const std::filesystem::path& folder,
+                    const std::string& error);
 
 }  // namespace orvalia::cli
 

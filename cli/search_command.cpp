@@ -14,6 +14,7 @@
 #include "cli/terminal_text.h"
 #include "scripture/data_file.h"
 #include "scripture/latin1.h"
+#include "scripture/scripture_tables.h"
 #include "search/term_finder.h"
 #include "search/verse_listing.h"
 
@@ -235,6 +236,40 @@ void PrintHit(const VerseHit& hit, const TermFinder& finder,
   out.Utf8("\n");
 }
 
+bool Searches(const SearchOptions& options, Testament t) {
+  return t == Testament::kOld ? options.old_testament : options.new_testament;
+}
+
+// The verses of the testaments searched that hold the term, counted in
+// one walk of each testament file that also checks its tables (see
+// WalkTestament): nothing is said before both agree. Nullopt after the
+// refusal was reported.
+std::optional<long> CountVerses(const SearchOptions& options,
+                                const TermFinder& finder) {
+  std::filesystem::path named;
+  const std::optional<LoadedTranslation> translation =
+      ChooseTranslation(options.data, TablesOf::kNone, &named);
+  if (!translation) return std::nullopt;
+  long count = 0;
+  for (Testament t : {Testament::kOld, Testament::kNew}) {
+    if (!Searches(options, t)) continue;
+    VerseListingInRuns listing(t, finder, [](const VerseHit&) {});
+    const ScriptureTablesResult walk = WalkTestament(
+        translation->folder, t,
+        [&listing](std::string_view bytes, std::uint64_t offset,
+                   ChapterTable known) {
+          listing.Take(bytes, static_cast<std::int64_t>(offset), known);
+        });
+    if (!walk.ok) {
+      ReportUnusable(named, walk.error);
+      return std::nullopt;
+    }
+    listing.Finish(walk.tables.Table(t));
+    count += listing.Count();
+  }
+  return count;
+}
+
 }  // namespace
 
 int RunSearch(const Arguments& arguments) {
@@ -246,28 +281,35 @@ int RunSearch(const Arguments& arguments) {
     return kFound;
   }
   if (!options) return kError;
-  const std::optional<LoadedTranslation> translation =
-      ChooseTranslation(options->data);
+  const TermFinder finder(options->term, options->folded);
+  if (options->count_only) {
+    const std::optional<long> count = CountVerses(*options, finder);
+    if (!count) return kError;
+    Output out(stdout);
+    out.Utf8(std::to_string(*count) + "\n");
+    return *count > 0 ? kFound : kNothingFound;
+  }
+
+  // The tables of the testaments searched only: the listing is written as
+  // the file is read, after they are checked.
+  const std::optional<LoadedTranslation> translation = ChooseTranslation(
+      options->data, !options->new_testament   ? TablesOf::kOld
+                     : !options->old_testament ? TablesOf::kNew
+                                               : TablesOf::kBoth);
   if (!translation) return kError;
 
-  const TermFinder finder(options->term, options->folded);
   const bool colour =
       options->colour == Colour::kAlways ||
       (options->colour == Colour::kAuto && StandardOutputIsTerminal());
   Output out(stdout);
   long count = 0;
   for (Testament t : {Testament::kOld, Testament::kNew}) {
-    if (!(t == Testament::kOld ? options->old_testament
-                               : options->new_testament)) {
-      continue;
-    }
+    if (!Searches(*options, t)) continue;
     const std::filesystem::path path = translation->folder / TextFileName(t);
     const std::optional<long> found =
         ListFile(path, t, translation->tables.Table(t), finder,
                  [&](const VerseHit& hit) {
-                   if (!options->count_only) {
-                     PrintHit(hit, finder, options->term.size(), colour, out);
-                   }
+                   PrintHit(hit, finder, options->term.size(), colour, out);
                  });
     if (!found) {
       out.Flush();
@@ -277,7 +319,6 @@ int RunSearch(const Arguments& arguments) {
     }
     count += *found;
   }
-  if (options->count_only) out.Utf8(std::to_string(count) + "\n");
   return count > 0 ? kFound : kNothingFound;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -103,9 +105,14 @@ ORVALIA_VECTOR_CLONES std::size_t PairlessBlocks(const char* text,
 // read into it.
 class CaptionLineFinder {
  public:
+  // Takes the file's bytes [offset, offset + size) that the walk has passed
+  // and will not look at again.
+  using Passed =
+      std::function<void(std::string_view bytes, std::uint64_t offset)>;
+
   CaptionLineFinder(const DataFile& file, std::string name,
-                    std::span<char> buffer)
-      : file_(file), name_(std::move(name)), buffer_(buffer) {
+                    std::span<char> buffer, const Passed* passed = nullptr)
+      : file_(file), name_(std::move(name)), buffer_(buffer), passed_(passed) {
     MapPagesAtOnce(buffer_.data(), buffer_.size());
   }
 
@@ -151,6 +158,16 @@ class CaptionLineFinder {
           from = Fill(newline);
           break;
       }
+    }
+  }
+
+  // Hands every byte not passed yet, to the end of the file, to the
+  // observer, reading on through the buffer.
+  void PassRest() {
+    for (;;) {
+      PassBefore(end_);
+      if (AtEndOfFile()) return;
+      Fill(end_);
     }
   }
 
@@ -206,9 +223,20 @@ class CaptionLineFinder {
     return then == -1 || then == '\n' ? Ending::kYes : Ending::kNo;
   }
 
+  // Hands the bytes before buffer index `end` that were not passed yet to
+  // the observer, if there is one.
+  void PassBefore(std::size_t end) {
+    if (passed_ == nullptr || offset_ + end <= passed_until_) return;
+    const std::size_t from = static_cast<std::size_t>(passed_until_ - offset_);
+    (*passed_)(std::string_view(buffer_.data() + from, end - from),
+               passed_until_);
+    passed_until_ = offset_ + end;
+  }
+
   // Keeps the bytes from buffer index `keep` on (or from the bytes held,
   // when they start earlier), moved to the front, and reads on behind them;
-  // returns where `keep` now is.
+  // returns where `keep` now is. Every line that starts before `keep` has
+  // been looked at for the caption sought: the bytes dropped are passed.
   std::size_t Fill(std::size_t keep) {
     std::size_t kept_for = 0;
     if (hold_from_ >= offset_ && hold_from_ - offset_ < keep &&
@@ -216,6 +244,7 @@ class CaptionLineFinder {
       kept_for = keep - static_cast<std::size_t>(hold_from_ - offset_);
       keep -= kept_for;
     }
+    PassBefore(keep);
     std::memmove(buffer_.data(), buffer_.data() + keep, end_ - keep);
     offset_ += keep;
     end_ -= keep;
@@ -234,6 +263,8 @@ class CaptionLineFinder {
   const DataFile& file_;
   const std::string name_;
   const std::span<char> buffer_;
+  const Passed* const passed_;
+  std::uint64_t passed_until_ = 0;  // the bytes before were passed
   std::string pattern_;
   std::uint64_t offset_ = 0;                // of buffer_[0] in the file
   std::size_t end_ = 0;                     // end of the bytes read
@@ -241,11 +272,10 @@ class CaptionLineFinder {
   std::uint64_t hold_from_ = kHoldNothing;  // kept in the buffer from here
 };
 
-std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
-                                      Testament t, std::uint32_t* limit,
-                                      std::span<const ChapterKey> keep,
-                                      KeptChapters& kept,
-                                      std::span<char> walk_buffer) {
+std::vector<std::uint32_t> BuildTable(
+    const std::filesystem::path& directory, Testament t, std::uint32_t* limit,
+    std::span<const ChapterKey> keep, KeptChapters& kept,
+    std::span<char> walk_buffer, const TestamentBytes* on_bytes = nullptr) {
   const std::string caption_name = CaptionFileName(t);
   const std::string text_name = TextFileName(t);
   const std::string caption_file = ReadSmallFile(directory / caption_name);
@@ -257,7 +287,25 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
   }
   DataFile text_file;
   OpenDataFile(directory / text_name, text_file);
-  CaptionLineFinder lines(text_file, text_name, walk_buffer);
+  std::vector<std::uint32_t> table;
+  table.reserve(captions.size() + 1);
+  // Until the table is whole, the bytes passed lie before the start of
+  // the chapter sought: the starts found so far and an end past them all
+  // place them.
+  bool table_whole = false;
+  const CaptionLineFinder::Passed passed = [&table, &table_whole, on_bytes](
+                                               std::string_view bytes,
+                                               std::uint64_t offset) {
+    if (table_whole) {
+      (*on_bytes)(bytes, offset, table);
+      return;
+    }
+    table.push_back(std::numeric_limits<std::uint32_t>::max());
+    (*on_bytes)(bytes, offset, table);
+    table.pop_back();
+  };
+  CaptionLineFinder lines(text_file, text_name, walk_buffer,
+                          on_bytes != nullptr ? &passed : nullptr);
   std::vector<bool> wanted(captions.size());
   for (const ChapterKey& key : keep) {
     if (key.testament == t && key.chapter >= 0 &&
@@ -265,8 +313,6 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
       wanted[static_cast<std::size_t>(key.chapter)] = true;
     }
   }
-  std::vector<std::uint32_t> table;
-  table.reserve(captions.size() + 1);
   for (std::size_t i = 0; i < captions.size(); ++i) {
     const std::string_view caption = captions[i];
     if (caption.empty() || caption.size() > kMaxCaptionLength) {
@@ -319,6 +365,10 @@ std::vector<std::uint32_t> BuildTable(const std::filesystem::path& directory,
     kept[{t, static_cast<ChapterIndex>(captions.size() - 1)}] =
         std::move(last_chapter);
   }
+  if (on_bytes != nullptr) {
+    table_whole = true;
+    lines.PassRest();
+  }
   return table;
 }
 
@@ -355,18 +405,41 @@ ScriptureTables EmptyScriptureTables() {
   return tables;
 }
 
+ScriptureTablesResult WalkTestament(const std::filesystem::path& directory,
+                                    Testament t,
+                                    const TestamentBytes& on_bytes) {
+  ScriptureTablesResult result;
+  result.tables = EmptyScriptureTables();
+  try {
+    std::array<char, kTextWalkBufferSize> buffer;
+    KeptChapters none;
+    std::vector<std::uint32_t> table =
+        BuildTable(directory, t,
+                   t == Testament::kOld ? &result.tables.old_position_limit
+                                        : &result.tables.new_position_limit,
+                   {}, none, buffer, &on_bytes);
+    (t == Testament::kOld ? result.tables.old_table : result.tables.new_table) =
+        std::move(table);
+    result.ok = true;
+  } catch (const TablesError& e) {
+    result.tables = EmptyScriptureTables();
+    result.error = e.message;
+  }
+  return result;
+}
+
 ScriptureTablesResult BuildScriptureTables(
     const std::filesystem::path& directory, TablesOf which,
     std::span<const ChapterKey> keep, WalkPieces pieces) {
   ScriptureTablesResult result;
   result.tables = EmptyScriptureTables();
   try {
-    if (which != TablesOf::kNew) {
+    if (which == TablesOf::kBoth || which == TablesOf::kOld) {
       result.tables.old_table = BuildTableInPieces(
           directory, Testament::kOld, &result.tables.old_position_limit, keep,
           result.kept, pieces);
     }
-    if (which != TablesOf::kOld) {
+    if (which == TablesOf::kBoth || which == TablesOf::kNew) {
       result.tables.new_table = BuildTableInPieces(
           directory, Testament::kNew, &result.tables.new_position_limit, keep,
           result.kept, pieces);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -67,8 +68,9 @@ struct ScriptureTablesResult {
 
 // Which testaments' tables are built: a command that reads one testament
 // only (a search of it) need not read and check the other's files, whose
-// tables then stay those of EmptyScriptureTables().
-enum class TablesOf { kBoth, kOld, kNew };
+// tables then stay those of EmptyScriptureTables(); one that walks the
+// files itself (WalkTestament) has none built beforehand.
+enum class TablesOf { kBoth, kOld, kNew, kNone };
 
 // How much of a testament file is read at a time while the tables are
 // built.
@@ -93,6 +95,23 @@ ScriptureTablesResult BuildScriptureTables(
     const std::filesystem::path& directory, TablesOf which = TablesOf::kBoth,
     std::span<const ChapterKey> keep = {},
     WalkPieces pieces = WalkPieces::kSmall);
+
+// Takes bytes [offset, offset + size) of a testament file, with the
+// chapter starts known by then: those found so far, then an end past every
+// byte passed (the end sentinel once every chapter has been found). A
+// chapter that holds any of the bytes is among them, so that a line of
+// them is placed in its chapter as by the whole table.
+using TestamentBytes = std::function<void(
+    std::string_view bytes, std::uint64_t offset, ChapterTable known)>;
+
+// Builds and checks testament `t`'s table from its files as
+// BuildScriptureTables does (the same result, the same error), and hands
+// every byte of its text file to `on_bytes` once, in order, as the walk
+// passes it: a command that needs the file's text reads it once. Bytes
+// handed before a failure are no text of a usable translation.
+ScriptureTablesResult WalkTestament(const std::filesystem::path& directory,
+                                    Testament t,
+                                    const TestamentBytes& on_bytes);
 
 // The position limit of a testament whose last chapter starts at
 // `last_start` and holds `last_chapter` (to the end of the file): the

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "scripture/vector_clones.h"
 #include "search/search_limits.h"
 
 namespace orvalia {
@@ -11,9 +12,10 @@ constexpr char kCtrlZ = 0x1A;
 
 // Lines are counted a block at a time. A line that takes more than one read
 // has over kMaxLineLength bytes before its newline, and so many bytes hold a
-// whole block of any grid of blocks this size (2 * 240 - 1 <= 539). A
-// block's count fits in a byte.
-constexpr std::ptrdiff_t kBlock = 240;
+// whole block of any grid of blocks this size (2 * 224 - 1 <= 539). A
+// block's count fits in a byte, and the block is a whole number of the
+// widest vectors (7 of 32 bytes).
+constexpr std::ptrdiff_t kBlock = 224;
 static_assert(2 * kBlock - 1 <= static_cast<std::ptrdiff_t>(kMaxLineLength));
 static_assert(kBlock <= 255);
 
@@ -66,12 +68,23 @@ long ReadsOfLine(const char* start, const char* lf) {
   return static_cast<long>((characters + kMaxLineLength - 1) / kMaxLineLength);
 }
 
-// Newlines in one block, counted without branches so that the compiler can
-// make vector code of it.
-int NewlinesInBlock(const char* p) {
-  unsigned char newlines = 0;
-  for (std::ptrdiff_t i = 0; i < kBlock; ++i) newlines += p[i] == '\n';
-  return newlines;
+// Counts the newlines of the whole blocks from `p` on into `reads`, while
+// each block holds one; returns where it stopped: at a block without a
+// newline, or where fewer than a block's bytes are left before `end`. Each
+// block is counted without branches so that the compiler can make vector
+// code of it, for the widest vectors the processor has: the busy cursor's
+// pacing counts most of a testament's lines this way.
+ORVALIA_VECTOR_CLONES const char* CountNewlineBlocks(const char* p,
+                                                     const char* end,
+                                                     long& reads) {
+  while (end - p >= kBlock) {
+    unsigned char newlines = 0;
+    for (std::ptrdiff_t i = 0; i < kBlock; ++i) newlines += p[i] == '\n';
+    if (newlines == 0) break;
+    reads += newlines;
+    p += kBlock;
+  }
+  return p;
 }
 
 }  // namespace
@@ -88,12 +101,8 @@ long CountLineReads(std::string_view lines) {
   // Each newline of a block ends a line of one read; a block without one
   // lies inside a line that may take more, which is measured by itself.
   while (end - p >= kBlock) {
-    const int newlines = NewlinesInBlock(p);
-    if (newlines > 0) {
-      reads += newlines;
-      p += kBlock;
-      continue;
-    }
+    p = CountNewlineBlocks(p, end, reads);
+    if (end - p < kBlock) break;
     const char* lf = static_cast<const char*>(std::memchr(
         p + kBlock, '\n', static_cast<std::size_t>(end - p - kBlock)));
     if (lf == nullptr) return reads;

@@ -18,6 +18,8 @@ class TermFinder {
 
   // Offset in `text` of the first place where the term matches, or npos.
   std::size_t Find(std::string_view text) const;
+  // The bytes a match spans.
+  std::size_t Length() const { return compared_.size(); }
 
  private:
   // The bytes that compare equal to one term byte, as a test the compiler

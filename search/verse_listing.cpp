@@ -35,7 +35,8 @@ long ListVerses(std::string_view file, std::int64_t offset, Testament t,
   while (from < file.size()) {
     const std::size_t found = finder.Find(file.substr(from));
     if (found == std::string_view::npos) break;
-    const Line line = LineAround(file, from + found);
+    const std::size_t match = from + found;
+    const Line line = LineAround(file, match);
     from = line.next;
     const std::int64_t start = offset + static_cast<std::int64_t>(line.start);
     const ChapterIndex chapter =
@@ -54,13 +55,55 @@ long ListVerses(std::string_view file, std::int64_t offset, Testament t,
     if (digits == 0) continue;  // not a verse line
     text.remove_prefix(digits);
     if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    if (finder.Find(text) == std::string_view::npos) continue;
+    // The match found lies in the text, or the text is searched by itself.
+    const std::size_t text_start = line.end - text.size();
+    const bool match_in_text =
+        match >= text_start && match + finder.Length() <= line.end;
+    if (!match_in_text && finder.Find(text) == std::string_view::npos) {
+      continue;
+    }
     const CanonicalBook* book = FindBookOfChapter(t, chapter);
     if (book == nullptr) continue;
     ++count;
     on_hit({book, chapter - book->first_chapter + 1, verse, text});
   }
   return count;
+}
+
+void VerseListingInRuns::Take(std::string_view bytes, std::int64_t offset,
+                              ChapterTable known) {
+  std::size_t from = 0;
+  if (!carried_.empty()) {
+    const std::size_t end = bytes.find('\n');
+    if (end == std::string_view::npos) {
+      carried_.append(bytes);
+      return;
+    }
+    carried_.append(bytes.substr(0, end + 1));
+    count_ +=
+        ListVerses(carried_, carried_offset_, t_, known, finder_, on_hit_);
+    carried_.clear();
+    from = end + 1;
+  }
+  const std::size_t last_end = bytes.rfind('\n');
+  const std::size_t whole =
+      last_end == std::string_view::npos || last_end < from ? from
+                                                            : last_end + 1;
+  if (whole > from) {
+    count_ += ListVerses(bytes.substr(from, whole - from),
+                         offset + static_cast<std::int64_t>(from), t_, known,
+                         finder_, on_hit_);
+  }
+  if (whole < bytes.size()) {
+    carried_.assign(bytes.substr(whole));
+    carried_offset_ = offset + static_cast<std::int64_t>(whole);
+  }
+}
+
+void VerseListingInRuns::Finish(ChapterTable table) {
+  if (carried_.empty()) return;
+  count_ += ListVerses(carried_, carried_offset_, t_, table, finder_, on_hit_);
+  carried_.clear();
 }
 
 void ForEachMatch(

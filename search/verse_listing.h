@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "scripture/canonical_books.h"
@@ -31,6 +32,33 @@ struct VerseHit {
 long ListVerses(std::string_view lines, std::int64_t offset, Testament t,
                 ChapterTable table, const TermFinder& finder,
                 const std::function<void(const VerseHit&)>& on_hit);
+
+// ListVerses over a testament file handed over in runs of bytes that may
+// end anywhere, as a walk passes them (see WalkTestament): the whole lines
+// of each run are listed at once, a line cut between runs once its end has
+// come, the last line once the file has ended.
+class VerseListingInRuns {
+ public:
+  VerseListingInRuns(Testament t, const TermFinder& finder,
+                     std::function<void(const VerseHit&)> on_hit)
+      : t_(t), finder_(finder), on_hit_(std::move(on_hit)) {}
+
+  // Bytes [offset, offset + size) of the file, right after those taken
+  // before, placed in their chapters by `known` (see TestamentBytes).
+  void Take(std::string_view bytes, std::int64_t offset, ChapterTable known);
+  // After the last bytes, with the whole table.
+  void Finish(ChapterTable table);
+  // Verses listed so far.
+  long Count() const { return count_; }
+
+ private:
+  const Testament t_;
+  const TermFinder& finder_;
+  const std::function<void(const VerseHit&)> on_hit_;
+  std::string carried_;  // the start of a line the next run ends
+  std::int64_t carried_offset_ = 0;
+  long count_ = 0;
+};
 
 // Calls `on_match` with the offset and length of each match of `finder` in
 // `text`, left to right, matches not overlapping.

@@ -359,7 +359,9 @@ TEST(CliTest, FindsTheDataInTheWorkingFolderOrThroughTheOption) {
 
 // A data folder whose files disagree is refused whole, with one line
 // naming the folder, the file and the reason: nothing of it is listed
-// under references its tables would get wrong.
+// under references its tables would get wrong, nor counted. A search of
+// one testament reads and checks that testament's files alone: the other
+// one's damage cannot place its verses wrong.
 TEST(CliTest, DamagedOrSpecialDataFilesAreRefusedNotHangs) {
   const std::string novo = ReadFile(kData / "NOVO.DAT");
   const std::string velho = ReadFile(kData / "VELHO.DAT");
@@ -367,18 +369,20 @@ TEST(CliTest, DamagedOrSpecialDataFilesAreRefusedNotHangs) {
     const char* name;
     std::function<void(testing::TempDir&)> damage;
     const char* reason;
+    const char* damaged;  // the testament's option
   } cases[] = {
       {"NewTestamentCut",
        [&](testing::TempDir& d) {
          d.Write("NOVO.DAT", novo.substr(0, novo.find("Mateus 2") + 200));
        },
-       "NOVO.DAT: o capítulo \"Mateus 3\" não foi encontrado na ordem"},
+       "NOVO.DAT: o capítulo \"Mateus 3\" não foi encontrado na ordem",
+       "--novo"},
       {"OldTestamentAFifo",
        [](testing::TempDir& d) {
          std::filesystem::remove(d.path() / "VELHO.DAT");
          ASSERT_EQ(mkfifo((d.path() / "VELHO.DAT").c_str(), 0600), 0);
        },
-       "VELHO.DAT: não é um arquivo comum que se possa ler"},
+       "VELHO.DAT: não é um arquivo comum que se possa ler", "--velho"},
       {"OldIndexOfRandomBytes",
        [](testing::TempDir& d) {
          std::string bytes;
@@ -387,15 +391,20 @@ TEST(CliTest, DamagedOrSpecialDataFilesAreRefusedNotHangs) {
          }
          d.Write("VELHO.IDX", bytes);
        },
-       "VELHO.DAT: o capítulo"},
+       "VELHO.DAT: o capítulo", "--velho"},
       {"OldTestamentShifted",
        [&](testing::TempDir& d) { d.Write("VELHO.DAT", "x" + velho); },
-       "VELHO.DAT: o capítulo \"Gênesis 1\" não começa o arquivo"},
+       "VELHO.DAT: o capítulo \"Gênesis 1\" não começa o arquivo", "--velho"},
+      {"OldTestamentsLastChapterTooLong",
+       [&](testing::TempDir& d) {
+         d.Write("VELHO.DAT", velho + "1 " + std::string(10000, 'a') + "\r\n");
+       },
+       "VELHO.DAT: o último capítulo tem mais de 10000 bytes", "--velho"},
       {"NoCaptionFiles",
        [](testing::TempDir& d) {
          std::filesystem::remove(d.path() / "NOVO.IDX");
        },
-       "NOVO.IDX: o arquivo não existe"},
+       "NOVO.IDX: o arquivo não existe", "--novo"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -410,12 +419,27 @@ TEST(CliTest, DamagedOrSpecialDataFilesAreRefusedNotHangs) {
         "orvalia: a tradução em " + folder + " não pode ser usada: ";
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"ler", "--dados", folder, "Mt 1:1"},
-          std::vector<std::string>{"buscar", "--dados", folder, "Deus"}}) {
+          std::vector<std::string>{"buscar", "--dados", folder, "Deus"},
+          std::vector<std::string>{"buscar", "-c", "--dados", folder, "Deus"},
+          std::vector<std::string>{"buscar", c.damaged, "--dados", folder,
+                                   "Deus"},
+          std::vector<std::string>{"buscar", c.damaged, "-ci", "--dados",
+                                   folder, "Deus"}}) {
       const Result r = RunCli(arguments, kData, "timeout 10");
-      EXPECT_EQ(r.status, 2) << arguments[0];
+      EXPECT_EQ(r.status, 2) << arguments[1];
       EXPECT_EQ(r.out, "");
       EXPECT_TRUE(r.err.starts_with(said + c.reason)) << r.err;
       EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    const std::string other =
+        std::string_view(c.damaged) == "--novo" ? "--velho" : "--novo";
+    for (const char* count : {"-c", "-ci"}) {
+      const Result good = RunCli({"buscar", other, count, "Deus"});
+      const Result r =
+          RunCli({"buscar", other, count, "--dados", folder, "Deus"}, kData,
+                 "timeout 10");
+      EXPECT_EQ(r.status, 0) << other << " " << r.err;
+      EXPECT_EQ(r.out, good.out) << other;
     }
   }
 }

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "scripture/chapter_text.h"
+#include "search/hit_chapter.h"
 #include "selfhelp/composed_texts.h"
 #include "selfhelp/composed_wording.h"
 #include "tests/support/temp_dir.h"
@@ -39,6 +42,57 @@ TEST(ScriptureTablesTest, BuiltFromTheDataAsTheImportComputesThem) {
     EXPECT_TRUE(std::equal(built.begin(), built.end(), imported.table.begin(),
                            imported.table.end()));
     EXPECT_EQ(result.tables.PositionLimit(t), imported.position_limit);
+  }
+}
+
+// What a walk of one testament hands over: the file's bytes, each once and
+// in order, and at each run the chapter starts that place its bytes.
+struct WalkSeen {
+  ScriptureTablesResult result;
+  std::string bytes;
+  int runs = 0;
+};
+
+WalkSeen WalkAndCheckPlaces(const std::filesystem::path& directory, Testament t,
+                            ChapterTable whole) {
+  WalkSeen seen;
+  seen.result = WalkTestament(
+      directory, t,
+      [&](std::string_view bytes, std::uint64_t offset, ChapterTable known) {
+        EXPECT_EQ(offset, seen.bytes.size());
+        seen.bytes.append(bytes);
+        ++seen.runs;
+        if (whole.empty()) return;
+        // Every line end of the run (and the run's last byte) lies in the
+        // chapter the whole table gives it.
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+          if (bytes[i] != '\n' && i + 1 != bytes.size()) continue;
+          const auto end = static_cast<std::int64_t>(offset + i + 1);
+          ASSERT_EQ(HitChapter(known, end), HitChapter(whole, end))
+              << "byte " << offset + i;
+        }
+      });
+  return seen;
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(ScriptureTablesTest, OneWalkChecksAsTheBuildAndHandsTheTextOver) {
+  const ScriptureTablesResult built = BuildScriptureTables(kDataDir);
+  ASSERT_TRUE(built.ok) << built.error;
+  for (Testament t : {Testament::kOld, Testament::kNew}) {
+    const WalkSeen seen =
+        WalkAndCheckPlaces(kDataDir, t, built.tables.Table(t));
+    ASSERT_TRUE(seen.result.ok) << seen.result.error;
+    const ChapterTable table = seen.result.tables.Table(t);
+    EXPECT_TRUE(std::ranges::equal(table, built.tables.Table(t)));
+    EXPECT_EQ(seen.result.tables.PositionLimit(t),
+              built.tables.PositionLimit(t));
+    EXPECT_EQ(seen.bytes, FileBytes(kDataDir / TextFileName(t)));
+    EXPECT_GT(seen.runs, 10) << "read a piece at a time";
   }
 }
 
@@ -289,6 +343,11 @@ TEST_P(BadDataFolderTest, IsReportedByNameAndNotUsed) {
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.error.find(GetParam().expected), std::string::npos)
       << result.error;
+  // A walk of the testament that hands its text over refuses it alike.
+  const ScriptureTablesResult walked =
+      WalkAndCheckPlaces(dir_.path(), Testament::kOld, {}).result;
+  EXPECT_FALSE(walked.ok);
+  EXPECT_EQ(walked.error, result.error);
   const ChapterTable table = result.tables.Table(Testament::kOld);
   ASSERT_EQ(table.size(), kOldChapterCount + 1u);
   EXPECT_TRUE(std::all_of(table.begin(), table.end(), [](std::uint32_t v) {

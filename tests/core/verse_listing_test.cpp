@@ -55,6 +55,16 @@ TEST(VerseListingTest, ListsVersesNotHeadingsNorNumbers) {
   EXPECT_EQ(List(file, table, Latin1FromUtf8("Coração"), false).size(), 1u);
   EXPECT_TRUE(List(file, table, "1", false).empty());
   EXPECT_TRUE(List(file, table, "ausente", true).empty());
+
+  // The first match in the verse number, the next in the text; the match
+  // found first running on past the text into the next line's number.
+  const std::string numbered = "Mateus 1\r\n12 Ano 12\r\n13 Nada.\r\n";
+  const std::vector<std::uint32_t> one = {
+      0, static_cast<std::uint32_t>(numbered.size() + 100)};
+  EXPECT_EQ(List(numbered, one, "12", false),
+            (std::vector<std::string>{"Mateus 1:12 Ano 12"}));
+  EXPECT_TRUE(List(numbered, one, "3", false).empty());
+  EXPECT_TRUE(List(numbered, one, "12\r\n13", false).empty());
 }
 
 TEST(VerseListingTest, GivesTheSameInPieces) {
@@ -81,6 +91,21 @@ TEST(VerseListingTest, GivesTheSameInPieces) {
   }
   EXPECT_EQ(whole.size(), 4u);
   EXPECT_EQ(pieces, whole);
+
+  // Runs that end anywhere, a line cut across several of them; the last
+  // line without its line end.
+  const std::string file = kFile.substr(0, kFile.size() - 2);
+  for (std::size_t run : {1u, 2u, 3u, 5u, 13u, 64u}) {
+    std::vector<std::string> listed;
+    VerseListingInRuns listing(Testament::kNew, finder, into(listed));
+    for (std::size_t at = 0; at < file.size(); at += run) {
+      listing.Take(std::string_view(file).substr(at, run),
+                   static_cast<std::int64_t>(at), table);
+    }
+    listing.Finish(table);
+    EXPECT_EQ(listed, whole) << "runs of " << run;
+    EXPECT_EQ(listing.Count(), 4);
+  }
 }
 
 TEST(VerseListingTest, MarksEveryMatchOnce) {
