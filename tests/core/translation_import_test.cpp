@@ -15,10 +15,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "scripture/canonical_books.h"
+#include "scripture/latin1.h"
 #include "scripture/translation_description.h"
 #include "selfhelp/composed_texts.h"
 #include "tests/support/temp_dir.h"
@@ -194,6 +196,34 @@ std::vector<std::pair<std::string, std::string>> Usfm(
   return files;
 }
 
+// The Portuguese collections' JSON: abbreviations, a name on some books, a
+// byte-order mark, no header; a book outside the canon named by its name.
+std::string Json(const std::vector<FixtureBook>& books) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const FixtureBook& book : books) {
+    nlohmann::json chapters = nlohmann::json::array();
+    for (const auto& chapter : book.chapters) {
+      nlohmann::json verses = nlohmann::json::array();
+      for (const FixtureVerse& verse : chapter) {
+        verses.push_back(verse.note_between_words
+                             ? "No princ\xC3\xADpio, Deus fez\ntudo."
+                             : verse.text);
+      }
+      chapters.push_back(std::move(verses));
+    }
+    nlohmann::json entry = {{"abbrev", JsonBookAbbreviation(book.index)},
+                            {"chapters", std::move(chapters)}};
+    if (book.index % 2 == 0) {
+      entry["name"] =
+          Utf8FromLatin1(GetCanonicalBooks()[book.index].caption_name);
+    }
+    out.push_back(std::move(entry));
+  }
+  out.push_back(
+      {{"abbrev", "tb"}, {"name", "Tobias"}, {"chapters", {{"Fora"}}}});
+  return "\xEF\xBB\xBF" + out.dump();
+}
+
 struct Format {
   const char* name;
   SourceFormat format;
@@ -203,6 +233,9 @@ struct Format {
       write;
   // How it names the book outside the canon, and the files it skips.
   std::vector<std::string> skipped;
+  // Whether the source carries the translation's name, abbreviation and
+  // credit.
+  bool has_header = true;
 };
 
 const Format kFormats[] = {
@@ -226,7 +259,8 @@ const Format kFormats[] = {
        }
        return dir.path() / "usfm";
      },
-     {"00FRT.usfm", "TOB", "LICENSE.usfm"}},
+     {"00FRT.usfm", "TOB", "LICENSE.usfm"},
+     false},
     {"UsfmZip",
      SourceFormat::kUsfm,
      [](const TempDir& dir, const std::vector<FixtureBook>& books) {
@@ -247,7 +281,15 @@ const Format kFormats[] = {
        zip_close(archive);  // reads the buffers, still alive here
        return path;
      },
-     {"00FRT.usfm", "TOB", "LICENSE.usfm"}},
+     {"00FRT.usfm", "TOB", "LICENSE.usfm"},
+     false},
+    {"Json",
+     SourceFormat::kJson,
+     [](const TempDir& dir, const std::vector<FixtureBook>& books) {
+       return dir.Write("biblia.json", Json(books));
+     },
+     {"Tobias"},
+     false},
 };
 
 void PrintTo(const Format& f, std::ostream* os) { *os << f.name; }
@@ -293,7 +335,7 @@ TEST_P(TranslationImportTest, WritesTheCanonWithTheTextRulesAndItsHeader) {
   const std::string new_captions = Read("NOVO.IDX");
   EXPECT_EQ(std::count(new_captions.begin(), new_captions.end(), '\n'),
             kNewChapterCount);
-  if (GetParam().format != SourceFormat::kUsfm) {
+  if (GetParam().has_header) {
     const auto description = ParseTranslationDescription(Read("TRADUCAO.TXT"));
     ASSERT_TRUE(description);
     EXPECT_EQ(description->name,
@@ -422,6 +464,15 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"ZefaniaChapterWithoutNumber", "z.xml",
                   "<XMLBIBLE>\n<BIBLEBOOK bnumber=\"1\">\n<CHAPTER>",
                   std::nullopt, "linha 3: número de capítulo \"\" ausente"},
+        Malformed{"TruncatedJson", "b.json",
+                  "[{\"abbrev\": \"gn\",\n\"chapters\": [[\"No", std::nullopt,
+                  "linha 2: JSON malformado"},
+        Malformed{"JsonBookWithoutChapters", "b.json", "[{\"abbrev\": \"gn\"}]",
+                  std::nullopt, "livro 1 (gn): falta a lista \"chapters\""},
+        Malformed{"JsonVerseNotText", "b.json",
+                  "[{\"abbrev\": \"ex\", \"chapters\": [[\"Um\", 2]]}]",
+                  std::nullopt,
+                  "livro 1 (ex) capítulo 1 versículo 2: não é um texto"},
         Malformed{"UsfmVerseNumber", "g.usfm",
                   "\\id GEN\n\\c 1\n\\p\n\\v x Um\n", std::nullopt,
                   "linha 4: número de versículo \"x\" ausente ou fora do "

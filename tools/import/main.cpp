@@ -1,4 +1,4 @@
-// orvalia-import [--formato osis|usfm|zefania|blivre] [--nome NOME]
+// orvalia-import [--formato osis|usfm|zefania|json|blivre] [--nome NOME]
 //                [--abreviatura ABREV] [--credito CREDITO] ENTRADA PASTA
 //   writes the translation folder PASTA from the Bible ENTRADA.
 // orvalia-import --dados-do-programa FONTE PASTA
@@ -17,7 +17,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "uso: orvalia-import [--formato osis|usfm|zefania|blivre] [--nome NOME]\n"
+    "uso: orvalia-import [--formato osis|usfm|zefania|json|blivre] [--nome "
+    "NOME]\n"
     "                    [--abreviatura ABREV] [--credito CREDITO] "
     "ENTRADA PASTA\n"
     "     orvalia-import --dados-do-programa FONTE PASTA\n"

@@ -21,9 +21,8 @@ constexpr struct {
   SourceFormat format;
   const char* name;
 } kFormatNames[] = {
-    {SourceFormat::kOsis, "osis"},
-    {SourceFormat::kUsfm, "usfm"},
-    {SourceFormat::kZefania, "zefania"},
+    {SourceFormat::kOsis, "osis"},       {SourceFormat::kUsfm, "usfm"},
+    {SourceFormat::kZefania, "zefania"}, {SourceFormat::kJson, "json"},
     {SourceFormat::kBlivre, "blivre"},
 };
 
@@ -90,6 +89,7 @@ std::optional<SourceFormat> FormatOfHead(std::string_view head) {
     ++start;
   }
   if (head.compare(start, 4, "\\id ") == 0) return SourceFormat::kUsfm;
+  if (head.compare(start, 1, "[") == 0) return SourceFormat::kJson;
   if (head.compare(start, 1, "<") != 0) return std::nullopt;
   // The root element's name; the reader checks it again as it parses.
   if (head.find("<osis", start) != std::string_view::npos) {
@@ -186,7 +186,7 @@ TranslationImportResult Run(const TranslationImportOptions& options,
   if (!format) {
     throw ImportError{options.input.string() +
                       ": não é uma Bíblia em OSIS, USFM, Zefania ou JSON "
-                      "(--formato osis|usfm|zefania|blivre)"};
+                      "(--formato osis|usfm|zefania|json|blivre)"};
   }
   result.format = *format;
   std::vector<Book> books;
@@ -205,6 +205,9 @@ TranslationImportResult Run(const TranslationImportOptions& options,
     SourceBible source;
     if (*format == SourceFormat::kUsfm) {
       source = ReadUsfm(options.input);
+    } else if (*format == SourceFormat::kJson) {
+      source =
+          ReadJsonBible(options.input.string(), ReadSourceFile(options.input));
     } else {
       XmlSource xml = ReadXmlSource(options.input);
       source = *format == SourceFormat::kOsis

@@ -14,9 +14,9 @@
 
 namespace orvalia {
 
-enum class SourceFormat { kOsis, kUsfm, kZefania, kBlivre };
+enum class SourceFormat { kOsis, kUsfm, kZefania, kJson, kBlivre };
 
-// "osis", "usfm", "zefania", "blivre".
+// "osis", "usfm", "zefania", "json", "blivre".
 std::optional<SourceFormat> ParseSourceFormat(std::string_view name);
 const char* SourceFormatName(SourceFormat format);
 
