@@ -669,6 +669,37 @@ TEST(CanonicalTitleTest, BeginsThePsalmsFirstVerse) {
   }
 }
 
+// Psalm 119's Hebrew letters (\qa) and a title given between verses (\d)
+// stand before the verse they head; glued to the end of the verse before,
+// they read as its last word.
+TEST(CanonicalTitleTest, AHeadingInsideAChapterBeginsTheNextVerse) {
+  TempDir source;
+  for (auto [name, text] : Usfm(Canon())) {
+    if (name.find("PSA") != std::string::npos) {
+      for (const auto& [chapter, heading] :
+           {std::pair{"\\c 3\n", "\\qa BET\n"},
+            std::pair{"\\c 4\n",
+                      "\\d Outro \\w t\xC3\xADtulo|strong=\"H1\"\\w*\n"}}) {
+        const std::size_t second = text.find("\\v 2 ", text.find(chapter));
+        text.insert(second, heading);
+      }
+    }
+    source.Write("usfm/" + name, text);
+  }
+  TempDir out;
+  TranslationImportOptions options;
+  options.input = source.path() / "usfm";
+  options.folder = out.path() / "TST";
+  const TranslationImportResult result = ImportTranslation(options);
+  ASSERT_TRUE(result.ok) << result.error;
+  const std::string old_text = out.Read("TST/VELHO.DAT");
+  EXPECT_EQ(VerseLine(old_text, "Salmos 3", 1), "1 Palavra 18 3 1");
+  EXPECT_EQ(VerseLine(old_text, "Salmos 3", 2), "2 BET Palavra \"dois\" - fim");
+  EXPECT_EQ(VerseLine(old_text, "Salmos 4", 1), "1 Palavra 18 4 1");
+  EXPECT_EQ(VerseLine(old_text, "Salmos 4", 2),
+            "2 Outro t\xEDtulo Palavra \"dois\" - fim");
+}
+
 // A Zefania or OSIS Bible still in the zip it was downloaded in.
 TEST(ZippedXmlTest, IsReadAsItsOneXmlMemberSays) {
   for (const auto& [name, xml, format] :

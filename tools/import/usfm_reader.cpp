@@ -3,11 +3,12 @@
 // references, figures, alternate and published numbers are left out with
 // their contents, heading and introduction paragraphs (\s, \ms, \mt, \r,
 // \ip ...) up to the next paragraph, and word attributes (\w
-// word|strong="H1234"\w*) after their bar. A psalm's title (\d) is
-// scripture: it begins the chapter's first verse. Every other marker is
-// taken for formatting: paragraph and poetry markers become a space,
-// character markers (\add, \nd, \wj ...) keep their words. In a folder or
-// an archive, a file that is no book of the canon (another book, front
+// word|strong="H1234"\w*) after their bar. A psalm's title (\d) and an
+// acrostic heading (\qa, Psalm 119's Hebrew letters) are scripture: each
+// begins the verse that follows it, wherever in the chapter it stands. Every
+// other marker is taken for formatting: paragraph and poetry markers become a
+// space, character markers (\add, \nd, \wj ...) keep their words. In a folder
+// or an archive, a file that is no book of the canon (another book, front
 // matter, a glossary, a licence without \id) is skipped and listed.
 #include <algorithm>
 #include <memory>
@@ -58,9 +59,9 @@ bool IsBreak(std::string_view marker) {
     base.remove_suffix(1);
   }
   static constexpr std::string_view kBreaks[] = {
-      "p",  "m",  "po",  "pr", "cls", "pmo", "pm", "pmc", "pmr", "pi", "mi",
-      "nb", "pc", "ph",  "b",  "q",   "qr",  "qc", "qa",  "qm",  "qd", "lh",
-      "li", "lf", "lim", "tr", "th",  "thr", "tc", "tcr", "pb"};
+      "p",  "m",  "po", "pr",  "cls", "pmo", "pm",  "pmc", "pmr", "pi",
+      "mi", "nb", "pc", "ph",  "b",   "q",   "qr",  "qc",  "qm",  "qd",
+      "lh", "li", "lf", "lim", "tr",  "th",  "thr", "tc",  "tcr", "pb"};
   return std::find(std::begin(kBreaks), std::end(kBreaks), base) !=
          std::end(kBreaks);
 }
@@ -145,15 +146,15 @@ class UsfmBookParser {
     }
     Advance();
     if (left_out_span_ > 0 || left_out_paragraph_ || in_attributes_) return;
-    if (in_title_ && verse_ == nullptr) {
+    if (c == '|' && character_depth_ > 0) {
+      in_attributes_ = true;
+      return;
+    }
+    if (in_title_) {
       AppendVerseText(pending_title_,
                       IsSpace(c) ? std::string_view(" ")
                                  : std::string_view(&text_[pos_ - 1], 1),
                       false);
-      return;
-    }
-    if (c == '|' && character_depth_ > 0) {
-      in_attributes_ = true;
       return;
     }
     if (c == '~' || IsSpace(c)) {
@@ -227,10 +228,9 @@ class UsfmBookParser {
         Append(" ");
         pending_title_.clear();
       }
-    } else if (name == "d") {
+    } else if (name == "d" || name == "qa") {
       left_out_paragraph_ = false;
       in_title_ = true;
-      Append(" ");
     } else if (IsLeftOutParagraph(name)) {
       left_out_paragraph_ = true;
       in_title_ = false;
@@ -272,7 +272,7 @@ class UsfmBookParser {
   SourceBible& bible_;
   bool one_of_many_;
   bool in_title_ = false;
-  std::string pending_title_;  // a title (\d) before its chapter's first verse
+  std::string pending_title_;  // a title (\d, \qa) waiting for its verse
   std::size_t pos_ = 0;
   int line_ = 1;
   SourceBook* book_ = nullptr;
