@@ -39,6 +39,11 @@ using testing::TempDir;
 struct FixtureVerse {
   std::string text;
   bool note_between_words = false;
+  // The number the file gives it; 0: its place in the chapter.
+  int number = 0;
+  int Number(std::size_t index) const {
+    return number != 0 ? number : static_cast<int>(index) + 1;
+  }
 };
 
 struct FixtureBook {
@@ -105,7 +110,8 @@ std::string Osis(const std::vector<FixtureBook>& books) {
              "alho</title>\n";
       for (std::size_t v = 0; v < book.chapters[c].size(); ++v) {
         const FixtureVerse& verse = book.chapters[c][v];
-        out += "<verse osisID=\"" + ch + "." + std::to_string(v + 1) + "\">";
+        out += "<verse osisID=\"" + ch + "." + std::to_string(verse.Number(v)) +
+               "\">";
         out += verse.note_between_words
                    ? "<w lemma=\"strong:H1\">No</w> <w>princ\xC3\xADpio</w>, "
                      "<w>Deus</w><note>Uma nota.</note><w>fez</w> "
@@ -139,7 +145,7 @@ std::string Zefania(const std::vector<FixtureBook>& books) {
              "alho</CAPTION>\n";
       for (std::size_t v = 0; v < book.chapters[c].size(); ++v) {
         const FixtureVerse& verse = book.chapters[c][v];
-        out += "<VERS vnumber=\"" + std::to_string(v + 1) + "\">";
+        out += "<VERS vnumber=\"" + std::to_string(verse.Number(v)) + "\">";
         out += verse.note_between_words
                    ? "<gr str=\"1\">No</gr> princ\xC3\xADpio, <gr>Deus</gr>"
                      "<NOTE>Uma nota.</NOTE><gr>fez</gr> tudo.<BR/>"
@@ -175,7 +181,7 @@ std::vector<std::pair<std::string, std::string>> Usfm(
              "alho\n\\p\n";
       for (std::size_t v = 0; v < book.chapters[c].size(); ++v) {
         const FixtureVerse& verse = book.chapters[c][v];
-        out += "\\v " + std::to_string(v + 1) + " ";
+        out += "\\v " + std::to_string(verse.Number(v)) + " ";
         out += verse.note_between_words
                    ? "\\w No|strong=\"H1\"\\w* princ\xC3\xADpio, \\w Deus\\w*"
                      "\\f + \\fr 1.1 \\ft Uma nota.\\f*\\w fez\\w*\n\\q1 tudo."
@@ -555,10 +561,29 @@ TEST_P(TranslationImportTest, InvisibleAndTypographicCharactersReadPlainly) {
             "1 Palavra zerolargura fim... fino menos - d'\xE1gua");
 }
 
+// A verse number given twice: the two texts are one verse, apart by a space
+// (not "atardecer.Mois\xC3\xA9s"), and the import says so. A JSON Bible
+// numbers its verses by their place and cannot give one twice.
+TEST_P(TranslationImportTest, AVerseGivenTwiceIsJoinedAndListed) {
+  if (GetParam().format == SourceFormat::kJson) GTEST_SKIP();
+  std::vector<FixtureBook> books = Canon();
+  books[kMalachi].chapters[1] = {
+      {"ao atardecer."}, {"Mois\xC3\xA9s", false, 1}, {"dois", false, 2}};
+  const TranslationImportResult result = Import(books);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(VerseLine(Read("VELHO.DAT"), "Malaquias 2", 1),
+            "1 ao atardecer. Mois\xE9s");
+  EXPECT_EQ(VerseLine(Read("VELHO.DAT"), "Malaquias 2", 2), "2 dois");
+  ASSERT_EQ(result.warnings.size(), 1u);
+  EXPECT_TRUE(result.warnings[0].starts_with("Malaquias 2:1: "))
+      << result.warnings[0];
+}
+
 // A Bible whose writer closes an element it never opened inside a verse,
 // leaves a USFM marker in the XML text, lets an element run on to the end of
 // the verse, or ends a word element inside a word ("<w>give</w>n"): every
-// verse stays whole, and the word too.
+// verse stays whole, and the word too; a word after a stray backslash is
+// kept.
 TEST(XmlRecoveryTest, AVerseEndsOnlyWhereTheFileEndsIt) {
   struct Case {
     const char* name;
@@ -585,6 +610,8 @@ TEST(XmlRecoveryTest, AVerseEndsOnlyWhereTheFileEndsIt) {
   };
   for (const Case& c : cases) {
     std::vector<FixtureBook> books = Canon();
+    // A backslash before a word that is no marker: the word stays.
+    books[kMalachi].chapters[2][1].text = "\\43:1\\And a fome \\+wj veio\\+wj*";
     TempDir source;
     TempDir out;
     TranslationImportOptions options;
@@ -600,6 +627,9 @@ TEST(XmlRecoveryTest, AVerseEndsOnlyWhereTheFileEndsIt) {
         << c.name;
     EXPECT_EQ(VerseLine(old_text, "Malaquias 3", 1), "1 Palavra 38 3 1")
         << c.name << ": the verse after reads as before";
+    EXPECT_EQ(VerseLine(old_text, "Malaquias 3", 2),
+              "2 \\43:1\\And a fome veio")
+        << c.name;
   }
 }
 

@@ -3,7 +3,8 @@
 // an array of chapters, each an array of verse strings (verse n at index
 // n - 1); some add the book's "name", some start with a byte-order mark.
 // A book is known by its abbreviation, else by its name as the program
-// writes it (in any letter case); a book of neither is outside the canon, skipped and listed.
+// writes it (in any letter case); a book of neither is outside the canon,
+// skipped and listed.
 #include <algorithm>
 #include <nlohmann/json.hpp>
 

@@ -109,5 +109,8 @@ int main(int argc, char** argv) {
         "deixados de lado: %s\n",
         list.c_str());
   }
+  for (const std::string& warning : result.warnings) {
+    std::printf("orvalia-import: aviso: %s\n", warning.c_str());
+  }
   return 0;
 }

@@ -217,6 +217,7 @@ TranslationImportResult Run(const TranslationImportOptions& options,
     books = CanonBooks(source, options.input);
     info = source.info;
     result.skipped = source.skipped;
+    result.warnings = source.warnings;
   }
   result.description = Describe(options, info);
   CheckComposedTexts(books);

@@ -17,6 +17,7 @@
 #include "tools/import/import_error.h"
 #include "tools/import/source_file.h"
 #include "tools/import/source_readers.h"
+#include "tools/import/usfm_markers.h"
 #include "tools/import/xml_events.h"
 #include "tools/import/zip_archive.h"
 
@@ -26,45 +27,6 @@ namespace {
 // A USFM book file is far below this; a larger member of an archive is not
 // one and is not unpacked.
 constexpr std::uint64_t kMaxBookFileSize = 16u << 20;
-
-// Markers whose contents, up to their closing marker, are not Bible text.
-bool IsLeftOutSpan(std::string_view marker) {
-  static constexpr std::string_view kSpans[] = {
-      "f", "fe", "ef", "x", "ex", "fig", "ca", "va", "vp", "cat", "rq", "jmp"};
-  return std::find(std::begin(kSpans), std::end(kSpans), marker) !=
-         std::end(kSpans);
-}
-
-// Paragraph markers whose paragraph is not Bible text: identification,
-// titles, headings, introductions, remarks.
-bool IsLeftOutParagraph(std::string_view marker) {
-  std::string_view base = marker;
-  while (!base.empty() && base.back() >= '0' && base.back() <= '9') {
-    base.remove_suffix(1);
-  }
-  static constexpr std::string_view kParagraphs[] = {
-      "id",  "ide",  "h",   "toc",  "toca", "mt",      "mte",   "ms",
-      "mr",  "s",    "sr",  "r",    "sp",   "cl",      "cp",    "rem",
-      "sts", "usfm", "imt", "imte", "is",   "ip",      "ipi",   "im",
-      "imi", "ipq",  "imq", "ipr",  "iq",   "ib",      "ili",   "iot",
-      "io",  "iex",  "ie",  "cd",   "lit",  "restore", "periph"};
-  return std::find(std::begin(kParagraphs), std::end(kParagraphs), base) !=
-         std::end(kParagraphs);
-}
-
-// Paragraph and poetry markers that separate the text around them.
-bool IsBreak(std::string_view marker) {
-  std::string_view base = marker;
-  while (!base.empty() && base.back() >= '0' && base.back() <= '9') {
-    base.remove_suffix(1);
-  }
-  static constexpr std::string_view kBreaks[] = {
-      "p",  "m",  "po", "pr",  "cls", "pmo", "pm",  "pmc", "pmr", "pi",
-      "mi", "nb", "pc", "ph",  "b",   "q",   "qr",  "qc",  "qm",  "qd",
-      "lh", "li", "lf", "lim", "tr",  "th",  "thr", "tc",  "tcr", "pb"};
-  return std::find(std::begin(kBreaks), std::end(kBreaks), base) !=
-         std::end(kBreaks);
-}
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -219,7 +181,7 @@ class UsfmBookParser {
         throw ImportError{Where() + ": versículo antes do primeiro \\c"};
       }
       const int verse = ReadNumber(kMaxSourceVerse, "versículo");
-      verse_ = &book_->Verse(chapter_, verse);
+      verse_ = &bible_.StartVerse(*book_, chapter_, verse);
       left_out_paragraph_ = false;
       in_title_ = false;
       word_break_ = true;
