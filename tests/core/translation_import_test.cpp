@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "scripture/canonical_books.h"
+#include "scripture/chapter_text.h"
 #include "scripture/latin1.h"
 #include "scripture/translation_description.h"
 #include "selfhelp/composed_texts.h"
@@ -28,6 +29,7 @@
 #include "tools/import/import_error.h"
 #include "tools/import/source_file.h"
 #include "tools/import/translation_folder.h"
+#include "translation/loaded_translation.h"
 
 namespace orvalia {
 namespace {
@@ -374,8 +376,6 @@ const Refusal kRefusals[] = {
      },
      "Malaquias 2:1: o caractere U+20AC da palavra \"pre\xE2\x82\xAC\" "
      "não tem forma em Latin-1"},
-    {"EmptyChapter", [](auto& books) { books[kMalachi].chapters[1].clear(); },
-     "Malaquias 2: capítulo vazio"},
 };
 
 class TranslationRefusalTest
@@ -577,6 +577,32 @@ TEST_P(TranslationImportTest, AVerseGivenTwiceIsJoinedAndListed) {
   ASSERT_EQ(result.warnings.size(), 1u);
   EXPECT_TRUE(result.warnings[0].starts_with("Malaquias 2:1: "))
       << result.warnings[0];
+}
+
+// A chapter without verses (a source that leaves one out) is imported
+// empty and listed; the translation loads, and its chapter reads as its
+// caption alone.
+TEST_P(TranslationImportTest, AnEmptyChapterIsKeptAndListed) {
+  std::vector<FixtureBook> books = Canon();
+  books[kMalachi].chapters[1].clear();
+  const TranslationImportResult result = Import(books);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.warnings,
+            std::vector<std::string>{
+                "Malaquias 2: cap\xC3\xADtulo vazio, importado sem vers\xC3\xAD"
+                "culos"});
+  EXPECT_NE(Read("VELHO.DAT").find("\r\nMalaquias 2\r\nMalaquias 3\r\n"),
+            std::string::npos);
+
+  const TranslationLoad load = LoadTranslation(out_.path() / "TST");
+  ASSERT_TRUE(load.translation) << load.error;
+  TestamentFiles files;
+  OpenTestamentFiles(files, *load.translation);
+  ChapterTextBuffer buffer{};
+  const ChapterIndex malachi_2 = kOldChapterCount - 3;
+  ASSERT_EQ(ReadChapter(files, Testament::kOld, malachi_2, buffer),
+            ChapterRead::kWhole);
+  EXPECT_EQ(std::string(buffer.data()), "Malaquias 2\r\n");
 }
 
 // A Bible whose writer closes an element it never opened inside a verse,

@@ -34,9 +34,11 @@ std::string BookName(const CanonicalBook& book) {
   return Utf8FromLatin1(book.caption_name);
 }
 
-// The 66 books in canonical order, each checked and converted to Latin-1.
+// The 66 books in canonical order, each checked and converted to Latin-1;
+// an empty chapter is kept, without verses, and listed in `warnings`.
 std::vector<Book> CanonBooks(const SourceBible& source,
-                             const std::filesystem::path& input) {
+                             const std::filesystem::path& input,
+                             std::vector<std::string>& warnings) {
   std::vector<Book> books;
   for (const CanonicalBook& canon : GetCanonicalBooks()) {
     const SourceBook* found = nullptr;
@@ -66,8 +68,8 @@ std::vector<Book> CanonBooks(const SourceBible& source,
         any = any || !converted.back().empty();
       }
       if (!any) {
-        throw ImportError{found->file + ": " + BookName(canon) + ' ' +
-                          std::to_string(c + 1) + ": capítulo vazio"};
+        warnings.push_back(BookName(canon) + ' ' + std::to_string(c + 1) +
+                           ": capítulo vazio, importado sem versículos");
       }
       book.chapters.push_back(std::move(converted));
     }
@@ -214,10 +216,10 @@ TranslationImportResult Run(const TranslationImportOptions& options,
                    ? ReadOsis(xml.name, std::move(xml.text))
                    : ReadZefania(xml.name, std::move(xml.text));
     }
-    books = CanonBooks(source, options.input);
+    result.warnings = source.warnings;
+    books = CanonBooks(source, options.input, result.warnings);
     info = source.info;
     result.skipped = source.skipped;
-    result.warnings = source.warnings;
   }
   result.description = Describe(options, info);
   CheckComposedTexts(books);
