@@ -88,7 +88,7 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
   if (!checked.ok) {
     platform::ShowMessageBox(&window,
                              "A tradução não foi importada.\n"_latin1 +
-                                 Latin1FromUtf8(checked.error),
+                                 Latin1ShowingCodesFromUtf8(checked.error),
                              "Importar tradução"_latin1);
     return;
   }
@@ -103,10 +103,10 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
   options.folder = state.translations.places.user_root / names->abbreviation;
   const TranslationImportResult result = ImportWithModule(options);
   if (!result.ok) {
-    platform::ShowMessageBox(
-        &window,
-        "A tradução não foi importada.\n"_latin1 + Latin1FromUtf8(result.error),
-        "Importar tradução"_latin1);
+    platform::ShowMessageBox(&window,
+                             "A tradução não foi importada.\n"_latin1 +
+                                 Latin1ShowingCodesFromUtf8(result.error),
+                             "Importar tradução"_latin1);
     return;
   }
   // The folder the program reads was replaced: read the new one whole.
@@ -125,7 +125,7 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
         "\nLivros fora do cânon e arquivos que não são livros, não "
         "importados:"_latin1;
     for (const std::string& book : result.skipped) {
-      report += " " + Latin1FromUtf8(book);
+      report += " " + Latin1ShowingCodesFromUtf8(book);
     }
   }
   if (!result.warnings.empty()) {
@@ -133,7 +133,7 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
     const std::size_t shown =
         std::min(result.warnings.size(), kMaxImportWarningsShown);
     for (std::size_t i = 0; i < shown; ++i) {
-      report += "\n" + Latin1FromUtf8(result.warnings[i]);
+      report += "\n" + Latin1ShowingCodesFromUtf8(result.warnings[i]);
     }
     if (shown < result.warnings.size()) {
       report += "\n... e mais " +

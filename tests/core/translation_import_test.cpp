@@ -376,6 +376,12 @@ const Refusal kRefusals[] = {
      },
      "Malaquias 2:1: o caractere U+20AC da palavra \"pre\xE2\x82\xAC\" "
      "não tem forma em Latin-1"},
+    {"OtherScript",
+     [](auto& books) {
+       books[kMalachi].chapters[1][0].text = "\xD0\x91\xD0\xBE\xD0\xB3";
+     },
+     "Malaquias 2:1: o texto está na escrita cirílica (U+0411), que o "
+     "programa ainda não sabe mostrar"},
 };
 
 class TranslationRefusalTest
@@ -470,6 +476,13 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"ZefaniaChapterWithoutNumber", "z.xml",
                   "<XMLBIBLE>\n<BIBLEBOOK bnumber=\"1\">\n<CHAPTER>",
                   std::nullopt, "linha 3: número de capítulo \"\" ausente"},
+        Malformed{"Latin1DeclaredUtf8", "l.xml",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<XMLBIBLE>\n"
+                  "<BIBLEBOOK bnumber=\"1\"><CHAPTER cnumber=\"1\">\n"
+                  "<VERS vnumber=\"1\">Jo\xE3o</VERS>",
+                  std::nullopt,
+                  "linha 4: o arquivo se diz UTF-8, mas tem letras em outra "
+                  "codificação"},
         Malformed{"TruncatedJson", "b.json",
                   "[{\"abbrev\": \"gn\",\n\"chapters\": [[\"No", std::nullopt,
                   "linha 2: JSON malformado"},
@@ -781,6 +794,29 @@ TEST(ZippedXmlTest, IsReadAsItsOneXmlMemberSays) {
     EXPECT_EQ(result.format, format) << name;
     EXPECT_EQ(out.Read("TST/NOVO.DAT").substr(0, 10), "Mateus 1\r\n") << name;
   }
+}
+
+// An archive of two XML Bibles is refused as that, not as a USFM archive
+// that lacks Genesis.
+TEST(ZippedXmlTest, TwoBiblesInOneArchiveAreNamed) {
+  TempDir source;
+  TempDir out;
+  const std::string xml = Zefania(Canon());
+  const std::filesystem::path path = source.path() / "biblias.zip";
+  int error = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, &error);
+  for (const char* name : {"ara.xml", "acf.xml"}) {
+    zip_file_add(archive, name,
+                 zip_source_buffer(archive, xml.data(), xml.size(), 0), 0);
+  }
+  zip_close(archive);
+  TranslationImportOptions options;
+  options.input = path;
+  options.folder = out.path() / "TST";
+  ExpectRefused(options,
+                "o arquivo zip tem 2 documentos XML (ara.xml, acf.xml), "
+                "talvez uma Bíblia em cada",
+                out);
 }
 
 // A FIFO or a device named as the Bible, or standing among a folder's

@@ -111,16 +111,14 @@ bool EndsWith(std::string name, std::string_view suffix) {
 
 // A zip archive's one XML member, when it holds one: a Zefania or OSIS Bible
 // downloaded as it was packed.
-const ZipArchive::Member* XmlMember(const ZipArchive& archive) {
-  const ZipArchive::Member* found = nullptr;
-  int count = 0;
+std::vector<const ZipArchive::Member*> XmlMembers(const ZipArchive& archive) {
+  std::vector<const ZipArchive::Member*> found;
   for (const ZipArchive::Member& member : archive.members()) {
     if (EndsWith(member.name, ".xml") || EndsWith(member.name, ".osis")) {
-      found = &member;
-      ++count;
+      found.push_back(&member);
     }
   }
-  return count == 1 ? found : nullptr;
+  return found;
 }
 
 // The source as XML text, from the file or from its archive's one member.
@@ -132,11 +130,19 @@ XmlSource ReadXmlSource(const std::filesystem::path& input) {
   std::string text = ReadSourceFile(input);
   if (!IsZipHead(text)) return {input.string(), std::move(text)};
   const ZipArchive archive(input);
-  const ZipArchive::Member* member = XmlMember(archive);
-  if (member == nullptr) {
-    throw ImportError{input.string() +
-                      ": o arquivo zip não tem um só documento XML"};
+  const std::vector<const ZipArchive::Member*> members = XmlMembers(archive);
+  if (members.size() > 1) {
+    throw ImportError{input.string() + ": o arquivo zip tem " +
+                      std::to_string(members.size()) + " documentos XML (" +
+                      members[0]->name + ", " + members[1]->name +
+                      (members.size() > 2 ? ", ..." : "") +
+                      "), talvez uma Bíblia em cada: extraia a que quer e "
+                      "importe-a"};
   }
+  if (members.empty()) {
+    throw ImportError{input.string() + ": o arquivo zip não tem documento XML"};
+  }
+  const ZipArchive::Member* member = members.front();
   return {archive.Where(*member), archive.Read(*member, kMaxSourceFileSize)};
 }
 
@@ -268,9 +274,12 @@ std::optional<SourceFormat> DetectSourceFormat(
   const std::string head = Sniff(input);
   if (!IsZipHead(head)) return FormatOfHead(head);
   const ZipArchive archive(input);
-  if (const ZipArchive::Member* member = XmlMember(archive)) {
-    return FormatOfHead(
-        archive.Read(*member, kMaxSourceFileSize).substr(0, kSniffSize));
+  // An archive of several XML Bibles is taken for XML, and refused as such
+  // by name, not searched for USFM books it does not have.
+  const std::vector<const ZipArchive::Member*> members = XmlMembers(archive);
+  if (!members.empty()) {
+    return FormatOfHead(archive.Read(*members.front(), kMaxSourceFileSize)
+                            .substr(0, kSniffSize));
   }
   return SourceFormat::kUsfm;
 }
