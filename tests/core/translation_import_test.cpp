@@ -796,6 +796,42 @@ TEST(ZippedXmlTest, IsReadAsItsOneXmlMemberSays) {
   }
 }
 
+// What a source calls itself is made usable as an abbreviation; what the
+// user types is taken as typed, or refused with what the rule is.
+TEST(AbbreviationTest, TheSourcesOwnIsMadeUsableTheUsersIsChecked) {
+  const struct {
+    const char* identifier;  // UTF-8, in the source's header
+    std::optional<std::string> typed;
+    const char* expected;  // the abbreviation, or the refusal
+    bool ok;
+  } cases[] = {
+      {"Z\xC3\x9CRCHER", std::nullopt, "ZURCHER", true},
+      {"BIBLE.SPARV", std::nullopt, "BIBLE-SPARV", true},
+      {"\xE2\x80\x94", std::nullopt, "biblia", true},  // from the file name
+      {"TST", "Z\xC3\x9CRCHER", "letras sem acento (A a Z)", false},
+  };
+  for (const auto& c : cases) {
+    std::string xml = Zefania(Canon());
+    const std::string tag = "<identifier>TST</identifier>";
+    xml.replace(xml.find(tag), tag.size(),
+                "<identifier>" + std::string(c.identifier) + "</identifier>");
+    TempDir source;
+    TempDir out;
+    TranslationImportOptions options;
+    options.input = source.Write("biblia.xml", xml);
+    options.folder = out.path() / "TST";
+    options.abbreviation = c.typed;
+    const TranslationImportResult result = ImportTranslation(options);
+    ASSERT_EQ(result.ok, c.ok) << c.identifier << ": " << result.error;
+    if (c.ok) {
+      EXPECT_EQ(result.description.abbreviation, c.expected);
+    } else {
+      EXPECT_NE(result.error.find(c.expected), std::string::npos)
+          << result.error;
+    }
+  }
+}
+
 // An archive of two XML Bibles is refused as that, not as a USFM archive
 // that lacks Genesis.
 TEST(ZippedXmlTest, TwoBiblesInOneArchiveAreNamed) {

@@ -146,26 +146,45 @@ XmlSource ReadXmlSource(const std::filesystem::path& input) {
   return {archive.Where(*member), archive.Read(*member, kMaxSourceFileSize)};
 }
 
-// An abbreviation made from the input's name when the source gives none.
-std::string AbbreviationFromName(const std::filesystem::path& input) {
+// A usable abbreviation made of what a source calls itself ("ZÜRCHER",
+// "BIBLE.SPARV") or of the input's name: accents taken off the letters,
+// dots and spaces made dashes, anything else left out; empty when nothing
+// is left.
+std::string UsableAbbreviation(std::string_view utf8) {
+  // Latin-1 0xC0 to 0xFF without their accents; '\0' for no letter.
+  static constexpr char kBase[] =
+      "AAAAAAACEEEEIIII\0NOOOOO\0OUUUUY\0\0aaaaaaaceeeeiiii\0nooooo\0ouuuuy\0y";
   std::string out;
-  for (const char c : input.stem().string()) {
+  for (const char c : Latin1FromUtf8(utf8)) {
     if (out.size() == kMaxAbbreviationLength) break;
-    if (IsValidAbbreviation(std::string(1, c))) out += c;
+    const auto byte = static_cast<unsigned char>(c);
+    const char plain = byte >= 0xC0           ? kBase[byte - 0xC0]
+                       : c == '.' || c == ' ' ? '-'
+                                              : c;
+    if (plain != '\0' && IsValidAbbreviation(std::string(1, plain))) {
+      out += plain;
+    }
   }
-  return out.empty() ? "BIBLIA" : out;
+  return out;
 }
 
 TranslationDescription Describe(const TranslationImportOptions& options,
                                 const TranslationInfo& info) {
-  const std::string abbreviation =
-      options.abbreviation.value_or(info.abbreviation).empty()
-          ? AbbreviationFromName(options.input)
-          : options.abbreviation.value_or(info.abbreviation);
+  // The user's own is taken as typed, or refused; the source's is made
+  // usable, for the user cannot mend it.
+  std::string abbreviation = options.abbreviation.value_or("");
+  if (!options.abbreviation) {
+    abbreviation = UsableAbbreviation(info.abbreviation);
+    if (abbreviation.empty()) {
+      abbreviation = UsableAbbreviation(options.input.stem().string());
+    }
+    if (abbreviation.empty()) abbreviation = "BIBLIA";
+  }
   if (!IsValidAbbreviation(abbreviation)) {
     throw ImportError{"abreviatura \"" + abbreviation + "\": use de 1 a " +
                       std::to_string(kMaxAbbreviationLength) +
-                      " letras, algarismos, '-' ou '_' (--abreviatura)"};
+                      " letras sem acento (A a Z), algarismos, '-' ou '_' "
+                      "(--abreviatura)"};
   }
   TranslationDescription d;
   d.abbreviation = abbreviation;
