@@ -29,6 +29,7 @@
 #include "tools/import/import_error.h"
 #include "tools/import/source_file.h"
 #include "tools/import/translation_folder.h"
+#include "tools/import/zip_archive.h"
 #include "translation/loaded_translation.h"
 
 namespace orvalia {
@@ -853,6 +854,34 @@ TEST(ZippedXmlTest, TwoBiblesInOneArchiveAreNamed) {
                 "o arquivo zip tem 2 documentos XML (ara.xml, acf.xml), "
                 "talvez uma Bíblia em cada",
                 out);
+}
+
+// Members each under their own cap cannot together hold more than the
+// archive's: a small archive of large members is refused before it fills
+// the memory.
+TEST(ZippedXmlTest, AllMembersTogetherStayUnderTheArchivesCap) {
+  TempDir source;
+  const std::filesystem::path path = source.path() / "livros.zip";
+  const std::string book(400u << 10, 'a');
+  int error = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, &error);
+  for (const char* name : {"1.usfm", "2.usfm", "3.usfm"}) {
+    zip_file_add(archive, name,
+                 zip_source_buffer(archive, book.data(), book.size(), 0), 0);
+  }
+  zip_close(archive);
+  const ZipArchive zip(path, 1u << 20);
+  ASSERT_EQ(zip.members().size(), 3u);
+  EXPECT_EQ(zip.Read(zip.members()[0], 1u << 20).size(), book.size());
+  EXPECT_EQ(zip.Read(zip.members()[1], 1u << 20).size(), book.size());
+  try {
+    zip.Read(zip.members()[2], 1u << 20);
+    ADD_FAILURE() << "the third member took the archive past its cap";
+  } catch (const ImportError& e) {
+    EXPECT_NE(e.message.find("descompactado, o arquivo zip passa de 1 MB"),
+              std::string::npos)
+        << e.message;
+  }
 }
 
 // A FIFO or a device named as the Bible, or standing among a folder's
