@@ -14,7 +14,7 @@
 # it happened, not later as a wrong count. Set PROGRAM to start another
 # executable than the built one, DESKTOP_WAIT to change the longest wait
 # (seconds; 60 by default, since a sanitizer build on a busy machine starts
-# slowly).
+# slowly), DESKTOP_SCREEN to change the screen (1280x1024x24 by default).
 
 desktop_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 DESKTOP_WAIT=${DESKTOP_WAIT:-60}
@@ -70,7 +70,7 @@ desktop_start() {
   desktop_tmp=$(mktemp -d)
   trap desktop_cleanup EXIT
   # The server says which display it took once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+  Xvfb -displayfd 3 -screen 0 "${DESKTOP_SCREEN:-1280x1024x24}" -nolisten tcp \
     3>"$desktop_tmp/display" >/dev/null 2>&1 &
   desktop_pids+=($!)
   wait_until 30 grep -q . "$desktop_tmp/display" ||
