@@ -29,8 +29,9 @@ inline constexpr int kRowsPerPage = 61;
 // Every line is printed, empty ones as empty rows; empty lines at the end
 // draw nothing and take no rows, so no page that holds nothing is ejected.
 // With nothing to draw at all (no heading, no non-empty line) no job starts.
-void PrintPages(PrintTarget& target, const std::vector<std::string>& lines,
-                std::optional<std::string_view> heading = std::nullopt);
+// Returns the number of pages the job has; 0 when none started.
+int PrintPages(PrintTarget& target, const std::vector<std::string>& lines,
+               std::optional<std::string_view> heading = std::nullopt);
 
 }  // namespace orvalia
 

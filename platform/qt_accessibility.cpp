@@ -57,15 +57,28 @@ QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
 // --------------------------------------------------------------------------
 // What follows from a static's text.
 
-std::function<void(QAccessibleEvent&)>& Observer() {
-  static std::function<void(QAccessibleEvent&)> observer;
-  return observer;
+// Qt's accessibility: a screen reader hears what is sent; what Qt sent
+// itself has gone already.
+class QtSink : public AccessibleEventSink {
+ public:
+  void Send(QAccessibleEvent& event) override {
+    QAccessible::updateAccessibility(&event);
+  }
+  void SentByQt(QAccessibleEvent&) override {}
+};
+
+// The sink of the dialog `object` is or is a control of.
+AccessibleEventSink& SinkOf(QObject* object) {
+  if (TemplateDialog* dialog = AsTemplateDialog(object)) {
+    return dialog->AccessibleEvents();
+  }
+  if (TemplateDialog* dialog = DialogOfControl(object)) {
+    return dialog->AccessibleEvents();
+  }
+  return QtAccessibleEvents();
 }
 
-void Tell(QAccessibleEvent& event) {
-  if (Observer()) Observer()(event);
-  QAccessible::updateAccessibility(&event);
-}
+void Tell(QAccessibleEvent& event) { SinkOf(event.object()).Send(event); }
 
 void Describe(const TemplateDialog& dialog, const ControlTemplate& label) {
   QWidget* described = dialog.Control(label.link_id);
@@ -94,8 +107,8 @@ constexpr int kStatusSettleMs = 250;
 
 // Read out once the line has stood a moment: a search that shows
 // "AGUARDE ..." and then the count within it is heard with the count. A
-// blank status line is hidden (a screen reader would read out an empty
-// notification with the dialog) and shows again with its text.
+// blank status line is hidden (a screen reader would find an empty line)
+// and shows again with its text.
 void Announce(QLabel* label) {
   static constexpr char kPending[] = "orvalia_announcement_pending";
   if (label->property(kPending).toBool()) return;
@@ -103,18 +116,26 @@ void Announce(QLabel* label) {
   QTimer::singleShot(kStatusSettleMs, label, [label] {
     label->setProperty(kPending, false);
     if (IsBlank(label->text())) return;
-    QAccessibleEvent shown(label, QAccessible::ObjectShow);
-    if (label->isHidden()) {
-      // Qt tells a screen reader itself as the line shows.
-      label->show();
-      TellObserver(shown);
-      return;
+    ShowTellingSink(*label);
+    if (TemplateDialog* dialog = DialogOfControl(label)) {
+      AnnounceText(*dialog, label->text().trimmed());
     }
-    Tell(shown);
   });
 }
 
 }  // namespace
+
+AccessibleEventSink& QtAccessibleEvents() {
+  static QtSink qt;  // holds nothing
+  return qt;
+}
+
+void ShowTellingSink(QWidget& widget) {
+  if (!widget.isHidden()) return;
+  widget.show();
+  QAccessibleEvent shown(&widget, QAccessible::ObjectShow);
+  SinkOf(&widget).SentByQt(shown);
+}
 
 void InstallAccessibleInterfaces() {
   static std::once_flag installed;
@@ -202,14 +223,14 @@ void ListFocused(QListWidget& list) {
   });
 }
 
-void ObserveAccessibleEvents(std::function<void(QAccessibleEvent&)> observer) {
-  Observer() = std::move(observer);
-}
-
 void TellAccessible(QAccessibleEvent& event) { Tell(event); }
 
-void TellObserver(QAccessibleEvent& event) {
-  if (Observer()) Observer()(event);
+void ComboListShownOrHidden(QComboBox& combo) {
+  QAccessible::State changed;
+  changed.expanded = true;
+  changed.collapsed = true;
+  QAccessibleStateChangeEvent event(&combo, changed);
+  Tell(event);
 }
 
 void ComboChoiceChanged(QComboBox& combo) {

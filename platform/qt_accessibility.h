@@ -4,7 +4,6 @@
 #ifndef ORVALIA_PLATFORM_QT_ACCESSIBILITY_H_
 #define ORVALIA_PLATFORM_QT_ACCESSIBILITY_H_
 
-#include <functional>
 #include <vector>
 
 class QAccessibleEvent;
@@ -39,25 +38,27 @@ void ListFocused(QListWidget& list);
 // Up, the wheel): a screen reader says the new item.
 void ComboChoiceChanged(QComboBox& combo);
 
-// What the dialogs tell a screen reader of their own accord (a status line
-// to read out, a button checked, a description changed) also goes to the
-// observer, if one is set: Qt delivers such events only while a screen
-// reader listens, so a test that checks them watches here. An empty
-// function stops the watching.
-void ObserveAccessibleEvents(std::function<void(QAccessibleEvent&)> observer);
+// Called when a drop-down list's list opened or closed: a screen reader
+// says "expanded" or "collapsed" as it is, not as it was.
+void ComboListShownOrHidden(QComboBox& combo);
 
 // Has a screen reader say `words` (announcement.h).
 void AnnounceText(TemplateDialog& dialog, const QString& words);
 
-// The interface of a dialog's announcer (announcement.h); nullptr for any
-// other object.
+// Whether `object` is a dialog's announcer (announcement.h), which a screen
+// reader finds under the application, not in the dialog.
+bool IsAnnouncer(const QObject* object);
+
+// The interface of a dialog's announcer; nullptr for any other object.
 QAccessibleInterface* MakeAnnouncerAccessible(QObject* object);
 
-// Sends `event` to a screen reader, and to the observer if one is set.
+// Sends `event` to a screen reader, through the sink of the dialog of its
+// object (qt_accessible_events.h).
 void TellAccessible(QAccessibleEvent& event);
-// Sends `event` to the observer alone: for what Qt tells a screen reader
-// itself (a widget shown).
-void TellObserver(QAccessibleEvent& event);
+
+// Shows `widget` if hidden; Qt tells a screen reader, and the dialog's sink
+// learns of it too.
+void ShowTellingSink(QWidget& widget);
 
 }  // namespace orvalia::platform
 

@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/qt_accessibility.h"
 #include "platform/qt_accessible_template.h"
+#include "platform/qt_controls.h"
 
 namespace orvalia::platform {
 namespace {
@@ -44,7 +46,7 @@ class DialogAccessible : public QAccessibleWidget {
     for (QObject* object : widget()->children()) {
       auto* child = qobject_cast<QWidget*>(object);
       if (child != nullptr && !child->isWindow() && !IsOffstage(child) &&
-          !IsDecoration(child)) {
+          !IsDecoration(child) && !IsAnnouncer(child)) {
         children.append(child);
       }
     }
@@ -156,7 +158,9 @@ class ComboBoxAccessible : public QAccessibleWidget {
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     state.expandable = true;
-    state.expanded = Combo()->view()->isVisible();
+    const auto* ours = dynamic_cast<const ComboBox*>(Combo());
+    state.expanded =
+        ours != nullptr ? ours->ListOpen() : Combo()->view()->isVisible();
     state.collapsed = !state.expanded;
     return state;
   }
@@ -181,9 +185,9 @@ class ComboBoxAccessible : public QAccessibleWidget {
 };
 
 // --------------------------------------------------------------------------
-// A static of a dialog: named by its text. A status line is a notification,
-// which screen readers read out when it is shown; always one, even while
-// blank, since screen readers keep the role they first learnt.
+// A static of a dialog: named by its text. A status line is a status bar,
+// found again where it stands; its news is read out by the dialog's
+// announcer, outside the dialog.
 
 class StaticAccessible : public QAccessibleWidget {
  public:
@@ -191,7 +195,7 @@ class StaticAccessible : public QAccessibleWidget {
       : QAccessibleWidget(label, QAccessible::StaticText) {}
 
   QAccessible::Role role() const override {
-    return IsLiveStatus(widget()) ? QAccessible::Notification
+    return IsLiveStatus(widget()) ? QAccessible::StatusBar
                                   : QAccessible::StaticText;
   }
   QString text(QAccessible::Text t) const override {

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -10,6 +11,10 @@
 
 namespace orvalia::platform {
 namespace {
+
+// How often words held back while a message box stands over the dialog
+// look again whether it is gone.
+constexpr int kModalRecheckMs = 100;
 
 // A notification of no size: a screen reader reads out its text when it
 // is told the notification shows, as it does a status line. Hidden until
@@ -37,27 +42,46 @@ class Announcer : public QLabel {
     const bool pending = !words_.isEmpty();
     words_ = pending ? words_ + QStringLiteral(". ") + words : words;
     if (pending) return;
-    QTimer::singleShot(0, this, [this] {
-      setText(words_);
-      words_.clear();
-      QAccessibleEvent shown(this, QAccessible::ObjectShow);
-      if (isHidden()) {
-        show();  // Qt tells a screen reader itself
-        TellObserver(shown);
-      } else {
-        TellAccessible(shown);
-      }
-    });
+    QTimer::singleShot(0, this, [this] { Deliver(); });
   }
 
  private:
+  // A message box over the dialog has the focus and is being read: the
+  // words wait until it is gone, or a screen reader would say them in
+  // the middle of the box.
+  bool Covered() const {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal->window() != window();
+  }
+
+  void Deliver() {
+    if (Covered()) {
+      QTimer::singleShot(kModalRecheckMs, this, [this] { Deliver(); });
+      return;
+    }
+    setText(words_);
+    words_.clear();
+    if (isHidden()) {
+      ShowTellingSink(*this);
+      return;
+    }
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    TellAccessible(shown);
+  }
+
   QString words_;
 };
 
+// Stands outside the dialog, under the application: a screen reader reads
+// out the dialog's name and role before a notification inside it, at every
+// announcement.
 class AnnouncerAccessible : public QAccessibleWidget {
  public:
   explicit AnnouncerAccessible(QWidget* announcer)
       : QAccessibleWidget(announcer, QAccessible::Notification) {}
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(qApp);
+  }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
       return static_cast<QLabel*>(widget())->text();
@@ -72,6 +96,10 @@ class AnnouncerAccessible : public QAccessibleWidget {
 };
 
 }  // namespace
+
+bool IsAnnouncer(const QObject* object) {
+  return dynamic_cast<const Announcer*>(object) != nullptr;
+}
 
 QAccessibleInterface* MakeAnnouncerAccessible(QObject* object) {
   auto* announcer = dynamic_cast<Announcer*>(object);

@@ -79,6 +79,55 @@ ComboBox::ComboBox(QWidget* parent, NotifyFn notify)
   connect(this, &QComboBox::currentIndexChanged, this, [this] {
     if (!list_open_) ComboChoiceChanged(*this);
   });
+  view()->installEventFilter(this);
+}
+
+QWidget* ComboBox::NextInTabOrder(bool forward, QWidget* from) {
+  if (from == nullptr) from = this;
+  return forward ? from->nextInFocusChain() : from->previousInFocusChain();
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != view() || event->type() != QEvent::KeyPress) {
+    return FocusNotifying::eventFilter(watched, event);
+  }
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const QModelIndex highlighted = view()->currentIndex();
+  switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (highlighted.isValid()) break;
+      hidePopup();
+      // The list was the user's place, whatever had the focus before the
+      // program opened it.
+      setFocus(Qt::OtherFocusReason);
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+      hidePopup();
+      if (highlighted.isValid() && highlighted.row() != currentIndex()) {
+        setCurrentIndex(highlighted.row());
+        emit activated(highlighted.row());
+      }
+      const bool forward =
+          key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+      // On from the box, along the dialog's tab order: the window may not
+      // have the focus back from the list yet.
+      for (QWidget* next = NextInTabOrder(forward); next != this;
+           next = NextInTabOrder(forward, next)) {
+        if (next->isVisible() && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus)) {
+          next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+          break;
+        }
+      }
+      return true;
+    }
+    default:
+      break;
+  }
+  return FocusNotifying::eventFilter(watched, event);
 }
 
 void ComboBox::ShowListQuietly(bool show) {
@@ -99,6 +148,7 @@ void ComboBox::showPopup() {
   // nothing to show there are more rows than it holds.
   view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   ShowSelectionAtTop();
+  ComboListShownOrHidden(*this);
 }
 
 void ComboBox::ShowSelectionAtTop() {
@@ -115,6 +165,7 @@ void ComboBox::ShowSelectionAtTop() {
 void ComboBox::hidePopup() {
   QComboBox::hidePopup();
   list_open_ = false;
+  ComboListShownOrHidden(*this);
   if (!quiet_) Notify(Notification::kCloseUp);
 }
 

@@ -67,8 +67,8 @@ class ListBox : public FocusNotifying<QListWidget> {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void FocusCameIn() override;
-  // A screen reader sees a window of the rows (qt_list_accessible.h): the
-  // row events are told in its terms, not in the list view's.
+  // The row events go to our own list interface (qt_list_accessible.h),
+  // whose rows are not Qt's item view cells.
   void currentChanged(const QModelIndex& current,
                       const QModelIndex& previous) override;
   void selectionChanged(const QItemSelection& selected,
@@ -87,6 +87,9 @@ class ComboBox : public FocusNotifying<QComboBox> {
 
   void showPopup() override;
   void hidePopup() override;
+  // Whether its list is open, as the program and the user left it (Qt's
+  // list may still be sliding open).
+  bool ListOpen() const { return list_open_; }
 
   // The open list starts at the selected item, as its first visible row
   // where the list is long enough. With no item selected nothing is
@@ -96,6 +99,12 @@ class ComboBox : public FocusNotifying<QComboBox> {
   void ShowSelectionAtTop();
 
  protected:
+  // The keys of the open list: with no row highlighted, Return and Space
+  // close it; Tab and Shift+Tab close it, choosing the row highlighted,
+  // and go on to the next or the previous control. Qt's list would take
+  // none of them.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   // While its own list is open the focus goes to the list and back; that
   // is not the user leaving the box.
   bool TellsFocus(const QFocusEvent* event) const override {
@@ -103,6 +112,10 @@ class ComboBox : public FocusNotifying<QComboBox> {
   }
 
  private:
+  // The widget after (or before) `from`, this box when none is given, in
+  // the focus chain.
+  QWidget* NextInTabOrder(bool forward, QWidget* from = nullptr);
+
   bool quiet_ = false;
   bool list_open_ = false;
 };

@@ -38,10 +38,11 @@
 namespace orvalia::platform {
 
 QtDialog::QtDialog(QWidget* owner, const DialogTemplate& dialog_template,
-                   DialogProc proc)
+                   DialogProc proc, AccessibleEventSink* events)
     : QDialog(owner),
       template_(dialog_template),
       proc_(std::move(proc)),
+      events_(events != nullptr ? *events : QtAccessibleEvents()),
       font_(DialogFont(dialog_template.font_name, dialog_template.font_points)),
       units_(DialogUnitsOf(font_)) {
   InstallAccessibleInterfaces();

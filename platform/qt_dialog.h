@@ -26,9 +26,10 @@ QSize PictureRoom(QSize client, QPoint at);
 
 class QtDialog : public QDialog, public Dialog, public TemplateDialog {
  public:
-  // Builds the controls and sends kInit; the dialog is not yet shown.
+  // Builds the controls and sends kInit; the dialog is not yet shown. Its
+  // accessibility events go to `events`, Qt's when none is given.
   QtDialog(QWidget* owner, const DialogTemplate& dialog_template,
-           DialogProc proc);
+           DialogProc proc, AccessibleEventSink* events = nullptr);
   ~QtDialog() override;
 
   // Shows the dialog without its own loop (tests): returns at once.
@@ -43,6 +44,7 @@ class QtDialog : public QDialog, public Dialog, public TemplateDialog {
   const DialogTemplate& Template() const override { return template_; }
   QWidget* Widget() override { return this; }
   using TemplateDialog::Widget;
+  AccessibleEventSink& AccessibleEvents() override { return events_; }
 
   const DialogUnits& Units() const { return units_; }
   // Sends a command to the procedure as a control would.
@@ -88,6 +90,7 @@ class QtDialog : public QDialog, public Dialog, public TemplateDialog {
 
   DialogTemplate template_;
   DialogProc proc_;
+  AccessibleEventSink& events_;
   QFont font_;
   DialogUnits units_;
   std::map<int, QWidget*> controls_;

@@ -1,6 +1,7 @@
 // The control operations of the dialog procedures (texts, items,
 // selections, check marks, the clipboard) carried out on the dialog's Qt
 // widgets.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -181,14 +182,29 @@ void QtDialog::SetChecked(int id, bool checked) {
   }
 }
 
+namespace {
+
+void Unheard(QAccessibleEvent*) {}
+
+}  // namespace
+
 void QtDialog::SelectAll(int id) {
   QWidget* widget = Control(id);
   const QSignalBlocker blocker(widget);
+  // A selection made where the focus is not (a copy button selects its
+  // view's text) is for the eye: told of it, a screen reader reads out the
+  // whole selection, a chapter at a time. What Qt tells meanwhile goes
+  // nowhere; a screen reader finds the selection when the user comes to
+  // the view.
+  const bool unheard = widget != nullptr && !widget->hasFocus();
+  const QAccessible::UpdateHandler before =
+      unheard ? QAccessible::installUpdateHandler(&Unheard) : nullptr;
   if (auto* edit = qobject_cast<QTextEdit*>(widget)) {
     edit->selectAll();
   } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
     line->selectAll();
   }
+  if (unheard) QAccessible::installUpdateHandler(before);
 }
 
 void QtDialog::Copy(int id) {

@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QWindow>
-#include <algorithm>
 #include <map>
 
 #include "platform/list_speech.h"
@@ -35,21 +34,6 @@ class RowSpeech : public QObject {
  private:
   std::function<QString(int)> speech_;
 };
-
-// The first row of the window: the current row in its middle, or the top
-// row shown when none is current, as near as the ends allow.
-int WindowStart(const QListWidget& list) {
-  const int count = list.count();
-  if (count <= kAccessibleRowWindow) return 0;
-  int anchor = list.currentRow();
-  if (anchor < 0) anchor = std::max(0, list.indexAt(QPoint(1, 1)).row());
-  return std::clamp(anchor - kAccessibleRowWindow / 2, 0,
-                    count - kAccessibleRowWindow);
-}
-
-int WindowSize(const QListWidget& list) {
-  return std::min(list.count(), kAccessibleRowWindow);
-}
 
 class RowAccessible : public QAccessibleInterface {
  public:
@@ -119,10 +103,12 @@ class ListAccessible : public QAccessibleWidget {
       QAccessible::deleteAccessibleInterface(id);
   }
 
-  int childCount() const override { return WindowSize(*List()); }
+  // Every row, for its true place and the list's true length ("32 of
+  // 121"); each row's interface is made when first asked for.
+  int childCount() const override { return List()->count(); }
   QAccessibleInterface* child(int index) const override {
-    if (index < 0 || index >= WindowSize(*List())) return nullptr;
-    return Row(WindowStart(*List()) + index);
+    if (index < 0 || index >= List()->count()) return nullptr;
+    return Row(index);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     const auto* row = dynamic_cast<const RowAccessible*>(child);
@@ -131,8 +117,7 @@ class ListAccessible : public QAccessibleWidget {
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     const QPoint at = List()->viewport()->mapFromGlobal(QPoint(x, y));
-    const int row = List()->indexAt(at).row();
-    const int index = AccessibleChildOfRow(*List(), row);
+    const int index = AccessibleChildOfRow(*List(), List()->indexAt(at).row());
     return index < 0 ? nullptr : child(index);
   }
   QAccessibleInterface* focusChild() const override {
@@ -165,9 +150,7 @@ QAccessibleInterface* MakeListAccessible(QListWidget* list) {
 }
 
 int AccessibleChildOfRow(const QListWidget& list, int row) {
-  if (row < 0 || row >= list.count()) return -1;
-  const int index = row - WindowStart(list);
-  return index >= 0 && index < WindowSize(list) ? index : -1;
+  return row >= 0 && row < list.count() ? row : -1;
 }
 
 void TellRowCurrent(QListWidget& list, int row) {

@@ -1,8 +1,6 @@
-// A dialog's list box as a screen reader meets it: a window of its rows
-// around the current one, never all of them. A screen reader asks each row
-// it is shown for its name and state at every focus change, one request at
-// a time: a list of 3000 hits would cost it seconds each time, a window of
-// rows the same however long the list.
+// A dialog's list box as a screen reader meets it: every row, each a light
+// interface made when first asked for, that reads its text (or the speech
+// set for it) only when asked.
 #ifndef ORVALIA_PLATFORM_QT_LIST_ACCESSIBLE_H_
 #define ORVALIA_PLATFORM_QT_LIST_ACCESSIBLE_H_
 
@@ -14,19 +12,14 @@ class QString;
 
 namespace orvalia::platform {
 
-// How many rows a screen reader sees of a list at most.
-inline constexpr int kAccessibleRowWindow = 40;
-
 // The interface of `list`, a list box of a dialog.
 QAccessibleInterface* MakeListAccessible(QListWidget* list);
 
-// The index among the list's accessible children of `row`; -1 when the row
-// is outside the window a screen reader sees.
+// The index among the list's accessible children of `row`; -1 for no row.
 int AccessibleChildOfRow(const QListWidget& list, int row);
 
 // Tells a screen reader that `row` became current (while the list has the
-// focus) or was selected or unselected. Qt's own events count rows from the
-// top of the list, not of the window.
+// focus) or was selected or unselected.
 void TellRowCurrent(QListWidget& list, int row);
 void TellRowSelected(QListWidget& list, int row, bool selected);
 

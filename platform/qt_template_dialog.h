@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "platform/dialog.h"
+#include "platform/qt_accessible_events.h"
 
 namespace orvalia::platform {
 
@@ -23,6 +24,8 @@ class TemplateDialog {
   const QWidget* Widget() const {
     return const_cast<TemplateDialog*>(this)->Widget();
   }
+  // Where its accessibility events go.
+  virtual AccessibleEventSink& AccessibleEvents() = 0;
 
  protected:
   ~TemplateDialog() = default;

@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "output/dialog/spoken_title.h"
 #include "output/print_layout.h"
 #include "output/print_pages.h"
+#include "platform/announcement.h"
 #include "platform/printer.h"
 #include "scripture/chapter_text.h"
 #include "scripture/latin1.h"
@@ -68,6 +70,15 @@ void ReportPrintFailure(platform::Dialog& dialog, const std::string& reason) {
       "Orvalia", platform::kMbOk | platform::kMbIconExclamation);
 }
 
+// A print sent is said, as a failed one is: nothing else tells a user who
+// cannot see the printer that the button did its work.
+void ReportPrintDone(platform::Dialog& dialog, const std::string& title,
+                     int pages) {
+  platform::Announce(dialog,
+                     "Impresso: " + title + ", " + std::to_string(pages) +
+                         (pages == 1 ? " página"_latin1 : " páginas"_latin1));
+}
+
 // The selected entry of list `list`; none when no entry is selected.
 std::optional<std::string> SelectedHeading(const platform::Dialog& dialog,
                                            HeadingList list) {
@@ -98,9 +109,14 @@ void PrintText(platform::Dialog& dialog, std::string_view latin1_text,
   if (heading_list.id != kNoHeading.id) {
     heading = SelectedHeading(dialog, heading_list);
   }
-  PrintPages(*printer, BreakIntoDisplayLines(latin1_text), heading);
+  const int pages =
+      PrintPages(*printer, BreakIntoDisplayLines(latin1_text), heading);
   if (std::string failure = printer->JobFailure(); !failure.empty()) {
     ReportPrintFailure(dialog, failure);
+  } else if (pages > 0) {
+    ReportPrintDone(dialog,
+                    heading ? SpokenTitle(*heading) : SpokenTitle(latin1_text),
+                    pages);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "output/dialog/text_output.h"
+#include "platform/announcement.h"
 #include "platform/text_view.h"
 #include "reader/dialog/biblia_template.h"
 #include "reader/dialog/go_to_dialog.h"
@@ -115,14 +116,19 @@ void ShowPassage(platform::Dialog& dialog, ReaderState& state,
 // Shows chapter `chapter` of `t` as the user's choice of it in its chapter
 // list would, with the text focused at its top. The focus moves first: a
 // list that loses it shows its own selection again, as every notification
-// of a list does.
+// of a list does. The chapter is named aloud: the keys that turn it move
+// no caret a screen reader would follow.
 void ShowChapter(platform::Dialog& dialog, ReaderState& state, Testament t,
                  ChapterIndex chapter) {
+  const int list = t == Testament::kOld ? kOldChapterList : kNewChapterList;
   platform::FocusControl(dialog, kChapterText);
-  dialog.SetSelection(t == Testament::kOld ? kOldChapterList : kNewChapterList,
-                      chapter);
+  dialog.SetSelection(list, chapter);
   ChooseChapter(dialog, state, t);
   platform::ScrollToLine(dialog, kChapterText, 0);
+  if (const std::optional<std::string> caption =
+          dialog.ItemText(list, chapter)) {
+    platform::Announce(dialog, *caption);
+  }
 }
 
 // The chapter `step` (1 or -1) away from the one shown, across the end of a
@@ -249,7 +255,7 @@ bool ReaderDialogProc(platform::Dialog& dialog,
           PrintText(dialog, kChapterText);
           return false;
         case kCopy:
-          CopyToClipboard(dialog, kChapterText);
+          CopyToClipboard(dialog, kChapterText, "Capítulo"_latin1);
           return false;
         case kGoToCommand:
           GoToReference(dialog, state);

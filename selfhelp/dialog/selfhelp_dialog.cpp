@@ -26,20 +26,24 @@ constexpr int kCategoryButtons[] = {
 // Said before the verses of a reading, as the label before them shows.
 constexpr const char* kVersesWords = "Ler versículos: "_latin1;
 
-// Shows `text` and its verses in the view and its label; a reading that
+// Shows `text` and its verses in the view and its label. A reading that
 // differs from the one shown is read out, by its first line (the chapter)
-// and its verses, wherever the focus is.
+// and its verses, wherever the focus is; the same chapter with other
+// verses, by its verses.
 void ShowReading(platform::Dialog& dialog, std::string_view text,
                  std::string_view verses) {
-  const bool changed =
-      dialog.GetText(kTextView, std::numeric_limits<std::size_t>::max()) !=
-      text;
+  constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
+  const bool text_changed = dialog.GetText(kTextView, kWhole) != text;
+  const bool verses_changed = dialog.GetText(kVerseLabel, kWhole) != verses;
   dialog.SetText(kVerseLabel, verses);
   dialog.SetText(kTextView, text);
-  if (!changed) return;
-  const std::string_view heading = text.substr(0, text.find("\r\n"));
-  platform::Announce(
-      dialog, std::string(heading) + ", " + kVersesWords + std::string(verses));
+  const std::string verses_said = kVersesWords + std::string(verses);
+  if (text_changed) {
+    const std::string_view heading = text.substr(0, text.find("\r\n"));
+    platform::Announce(dialog, std::string(heading) + ", " + verses_said);
+  } else if (verses_changed) {
+    platform::Announce(dialog, verses_said);
+  }
 }
 
 SelfHelpCategory CategoryOfButton(int button_id) {

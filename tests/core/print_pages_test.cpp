@@ -18,11 +18,13 @@ std::vector<std::string> NumberedLines(int count) {
   return lines;
 }
 
-// Prints and checks that exactly one whole job came out.
+// Prints and checks that exactly one whole job came out, of as many pages
+// as the print says it has.
 RecordingPrintTarget PrintJob(const std::vector<std::string>& lines,
                               std::optional<std::string_view> heading = {}) {
   RecordingPrintTarget target;
-  PrintPages(target, lines, heading);
+  const int pages = PrintPages(target, lines, heading);
+  EXPECT_EQ(static_cast<std::size_t>(pages), target.pages().size());
   EXPECT_EQ(target.jobs_started(), 1);
   EXPECT_EQ(target.jobs_ended(), 1);
   EXPECT_TRUE(target.unended_page().empty());
@@ -104,7 +106,7 @@ TEST(PrintPages, EmptyTextStartsNoJobUnlessThereIsAHeading) {
   for (const std::vector<std::string>& nothing :
        {std::vector<std::string>{}, std::vector<std::string>{"", ""}}) {
     RecordingPrintTarget target;
-    PrintPages(target, nothing);
+    EXPECT_EQ(PrintPages(target, nothing), 0);
     EXPECT_EQ(target.jobs_started(), 0);
     EXPECT_TRUE(target.pages().empty());
   }

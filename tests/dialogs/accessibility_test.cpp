@@ -12,7 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -25,6 +28,7 @@
 
 #include "app/shell_resources.h"
 #include "app/splash_dialog.h"
+#include "output/dialog/print_text.h"
 #include "platform/qt_accessibility.h"
 #include "platform/qt_dialog.h"
 #include "platform/qt_list_accessible.h"
@@ -45,8 +49,10 @@
 #include "tests/support/message_box_answerer.h"
 #include "tests/support/open_dialog.h"
 #include "tests/support/real_translation.h"
+#include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/watchdog.h"
+#include "tests/support/when_modal_shows.h"
 
 QT_BEGIN_NAMESPACE
 // Failures show the text.
@@ -65,32 +71,51 @@ using platform::QtDialog;
 
 QString Latin1(std::string_view text) { return platform::ToQString(text); }
 
-// Longer than a status line stands before it is read out.
-constexpr int kStatusSettle = 400;
-
 QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
 }
 
-// The accessibility events the dialogs send of their own accord, recorded
-// while the recorder lives.
+// The accessibility events the test's dialogs send a screen reader (and
+// those Qt sends itself for them), recorded while a recorder lives.
 struct RecordedEvent {
   QObject* object;
   QAccessible::Event type;
   int child;                   // -1: the object itself
   QString name;                // of the object, when the event came
   QAccessible::State changed;  // for state changes
+  QAccessible::Role role;      // of the object, when the event came
+  bool under_box;              // a message box had the focus
+  QAccessibleInterface* parent;
+  QAccessible::State state;  // of the object, when the event came
 };
 
-std::vector<RecordedEvent>& Recorded() {
-  static std::vector<RecordedEvent> events;
-  return events;
+struct Recording {
+  bool on = false;
+  std::vector<RecordedEvent> events;
+};
+Recording& TheRecording() {
+  static Recording recording;
+  return recording;
 }
+std::vector<RecordedEvent>& Recorded() { return TheRecording().events; }
 
 void Record(QAccessibleEvent& event) {
-  RecordedEvent recorded{event.object(), event.type(), event.child(), {}, {}};
+  if (!TheRecording().on) return;
+  RecordedEvent recorded{
+      event.object(),
+      event.type(),
+      event.child(),
+      {},
+      {},
+      QAccessible::NoRole,
+      qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr,
+      nullptr,
+      QAccessible::State()};
   if (QAccessibleInterface* iface = event.accessibleInterface()) {
     recorded.name = iface->text(QAccessible::Name);
+    recorded.role = iface->role();
+    recorded.parent = iface->parent();
+    recorded.state = iface->state();
   }
   if (event.type() == QAccessible::StateChanged) {
     recorded.changed =
@@ -99,14 +124,44 @@ void Record(QAccessibleEvent& event) {
   Recorded().push_back(recorded);
 }
 
+// What the test's dialogs are made with in place of Qt's accessibility.
+class RecordingSink : public platform::AccessibleEventSink {
+ public:
+  void Send(QAccessibleEvent& event) override { Record(event); }
+  void SentByQt(QAccessibleEvent& event) override { Record(event); }
+};
+
 class ScopedEventRecorder {
  public:
   ScopedEventRecorder() {
     Recorded().clear();
-    platform::ObserveAccessibleEvents(&Record);
+    TheRecording().on = true;
   }
-  ~ScopedEventRecorder() { platform::ObserveAccessibleEvents({}); }
+  ~ScopedEventRecorder() { TheRecording().on = false; }
+  ScopedEventRecorder(const ScopedEventRecorder&) = delete;
+  ScopedEventRecorder& operator=(const ScopedEventRecorder&) = delete;
 };
+
+// What a screen reader was told to say of the dialogs' own accord, in
+// order: the notifications shown.
+std::vector<QString> Announced() {
+  std::vector<QString> said;
+  for (const RecordedEvent& e : Recorded()) {
+    if (e.type == QAccessible::ObjectShow &&
+        e.role == QAccessible::Notification) {
+      said.push_back(e.name);
+    }
+  }
+  return said;
+}
+
+// Returns once everything posted for the event loop's next turn (words
+// handed to the announcer) has run: what was to be said by then is said.
+void TurnEventLoop() {
+  bool turned = false;
+  QTimer::singleShot(0, [&turned] { turned = true; });
+  ASSERT_TRUE(QTest::qWaitFor([&turned] { return turned; }));
+}
 
 class AccessibilityTest : public ::testing::Test {
  protected:
@@ -126,7 +181,7 @@ class AccessibilityTest : public ::testing::Test {
   }
 
   QtDialog& Open(const platform::DialogTemplate& t, platform::DialogProc proc) {
-    dialogs_.push_back(testing::OpenDialog(t, std::move(proc)));
+    dialogs_.push_back(testing::OpenDialog(t, std::move(proc), &sink_));
     return *dialogs_.back();
   }
   QtDialog& OpenReader() {
@@ -165,6 +220,7 @@ class AccessibilityTest : public ::testing::Test {
   ProphecyState prophecies_{translation_, files_, chapter_text_,
                             fulfilment_text_};
   SearchEngine engine_{MakeSearchConfig(testing::RealTranslation().tables, {})};
+  RecordingSink sink_;
   std::vector<std::unique_ptr<QtDialog>> dialogs_;
 };
 
@@ -667,47 +723,95 @@ TEST_F(AccessibilityTest, CurrentCategoryIsTheCheckedButton) {
 TEST_F(AccessibilityTest, SearchResultIsReadOutWhenItShows) {
   QtDialog& dialog = OpenSearch();
   QWidget* count_line = dialog.Control(busca::kCountLine);
-  EXPECT_EQ(Accessible(count_line)->role(), QAccessible::Notification);
-  auto announced = [&] {
-    std::vector<QString> said;
-    for (const RecordedEvent& e : Recorded()) {
-      if (e.type == QAccessible::ObjectShow && e.object == count_line) {
-        said.push_back(e.name);
-      }
-    }
-    return said;
-  };
+  // Found again where it stands; read out by the announcer.
+  EXPECT_EQ(Accessible(count_line)->role(), QAccessible::StatusBar);
 
   ScopedEventRecorder recorder;
   dialog.SetText(busca::kTermField, "Nazaré"_latin1);
   dialog.Notify(busca::kSearchNew, Notification::kClicked);
   ASSERT_TRUE(QTest::qWaitFor([&] {
-    return !announced().empty() &&
-           announced().back().endsWith(QString::fromUtf8(" Ocorrências"));
+    return !Announced().empty() &&
+           Announced().back().endsWith(QString::fromUtf8(" Ocorrências"));
   }));
   const QString count = Latin1(dialog.GetText(busca::kCountLine, 100));
   ASSERT_TRUE(count.endsWith(QString::fromUtf8(" Ocorrências")));
   // The count, last; "AGUARDE ..." before it only if the search took long
   // enough for the program to tell anything in between.
-  ASSERT_FALSE(announced().empty());
-  EXPECT_EQ(announced().back(), count);
-  for (const QString& said : announced()) {
+  EXPECT_EQ(Announced().back(), count);
+  for (const QString& said : Announced()) {
     EXPECT_TRUE(said == count || said == "AGUARDE ...") << said.toStdString();
   }
-  const std::size_t after_first = announced().size();
 
-  // The next search is read out too (none found: 0); an empty term searches
-  // nothing and changes nothing.
-  testing::MessageBoxAnswerer answerer;
-  dialog.Notify(busca::kSearchNew, Notification::kClicked);
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return announced().size() > after_first; }));
-  EXPECT_EQ(announced().back(), QString::fromUtf8("0 Ocorrências"));
-  const std::size_t after_second = announced().size();
+  // An empty term searches nothing and says nothing: the next thing said
+  // is the following search's count.
+  const std::size_t after_first = Announced().size();
   dialog.SetText(busca::kTermField, "");
   dialog.Notify(busca::kSearchNew, Notification::kClicked);
-  QTest::qWait(kStatusSettle);
-  EXPECT_EQ(announced().size(), after_second);
+  dialog.SetText(busca::kTermField, "amor");
+  dialog.Notify(busca::kSearchNew, Notification::kClicked);
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return Announced().size() > after_first &&
+           Announced().back().endsWith(QString::fromUtf8(" Ocorrências"));
+  }));
+  for (std::size_t i = after_first; i < Announced().size(); ++i) {
+    EXPECT_TRUE(Announced()[i] == "AGUARDE ..." ||
+                Announced()[i] ==
+                    Latin1(dialog.GetText(busca::kCountLine, 100)))
+        << Announced()[i].toStdString();
+  }
+}
+
+// A term not found is said by a message box. The count the line then shows
+// waits until the box is gone: a screen reader says the box, then the
+// count, never the count over the box.
+TEST_F(AccessibilityTest, CountWaitsForTheMessageBoxOfATermNotFound) {
+  QtDialog& dialog = OpenSearch();
+  QWidget* count_line = dialog.Control(busca::kCountLine);
+  ScopedEventRecorder recorder;
+  std::vector<QString> said_over_box;
+  bool box_shown = false;
+  testing::WhenModalShows([&](QWidget* box) {
+    box_shown = true;
+    // The line shows its count, and the words it hands on have had their
+    // turn of the event loop, while the box stands.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count_line->isVisible(); }));
+    TurnEventLoop();
+    said_over_box = Announced();
+    box->close();
+  });
+  dialog.SetText(busca::kTermField, "xqzwy");
+  dialog.Notify(busca::kSearchNew, Notification::kClicked);
+  ASSERT_TRUE(box_shown);
+  EXPECT_TRUE(said_over_box.empty());
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return !Announced().empty() &&
+           Announced().back() == QString::fromUtf8("0 Ocorrências");
+  }));
+  for (const RecordedEvent& e : Recorded()) {
+    if (e.role == QAccessible::Notification) {
+      EXPECT_FALSE(e.under_box) << e.name.toStdString();
+    }
+  }
+}
+
+// The words a dialog says stand outside it, under the application: a
+// screen reader says the dialog's name and role before a notification
+// inside it, every time.
+TEST_F(AccessibilityTest, AnnouncementsStandOutsideTheirDialog) {
+  QtDialog& reader = OpenReader();
+  ScopedEventRecorder recorder;
+  reader.Control(biblia::kChapterText)->setFocus(Qt::TabFocusReason);
+  Choose(reader, biblia::kOldChapterList, 0);
+  QTest::keyClick(reader.Control(biblia::kChapterText), Qt::Key_PageDown,
+                  Qt::ControlModifier);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !Announced().empty(); }));
+  QAccessibleInterface* application = Accessible(qApp);
+  QAccessibleInterface* root = Accessible(&reader);
+  for (const RecordedEvent& e : Recorded()) {
+    if (e.role != QAccessible::Notification) continue;
+    EXPECT_EQ(e.parent, application) << e.name.toStdString();
+    EXPECT_EQ(root->indexOfChild(Accessible(e.object)), -1);
+  }
 }
 
 TEST_F(AccessibilityTest, ComingIntoAListTellsItsCurrentRow) {
@@ -715,58 +819,66 @@ TEST_F(AccessibilityTest, ComingIntoAListTellsItsCurrentRow) {
   Choose(dialog, profecias::kProphecyList, 5);
   ScopedEventRecorder recorder;
   dialog.Control(profecias::kFulfilmentList)->setFocus(Qt::TabFocusReason);
-  QTest::qWait(20);
-  std::vector<int> told;
-  for (const RecordedEvent& e : Recorded()) {
-    if (e.type == QAccessible::Focus &&
-        e.object == dialog.Control(profecias::kFulfilmentList)) {
-      told.push_back(e.child);
+  auto told = [&] {
+    std::vector<int> rows;
+    for (const RecordedEvent& e : Recorded()) {
+      if (e.type == QAccessible::Focus &&
+          e.object == dialog.Control(profecias::kFulfilmentList) &&
+          e.child >= 0) {
+        rows.push_back(e.child);
+      }
     }
-  }
-  EXPECT_EQ(told, std::vector<int>{5});
+    return rows;
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !told().empty(); }));
+  EXPECT_EQ(told(), std::vector<int>{5});
 }
 
-// A screen reader walks every row of a list it is shown at each focus
-// change: it is shown as many rows after 3000 hits as after a hundred, and
-// the row it is told is current is the one selected, heard with its verse.
-TEST_F(AccessibilityTest, HitListShowsFewRowsAndEachHitIsHeardWithItsVerse) {
+// The hit list as a screen reader counts it: as many rows as hits, after
+// 121 hits as after 3000; the row it is told is current is the one
+// selected, at its own place, heard with its verse.
+TEST_F(AccessibilityTest, HitListTellsTrueCountAndPlaceAndEachHitsVerse) {
   QtDialog& dialog = OpenSearch();
   auto* list = qobject_cast<QListWidget*>(dialog.Control(busca::kHitList));
   QAccessibleInterface* iface = Accessible(list);
-  std::map<std::string, int> rows_shown;
   for (const char* term : {"amor", "de"}) {
+    SCOPED_TRACE(term);
     dialog.SetText(busca::kTermField, term);
     dialog.Notify(busca::kSearchNew, Notification::kClicked);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      return dialog.ItemCount(busca::kHitList) > platform::kAccessibleRowWindow;
-    }));
-    rows_shown[term] = iface->childCount();
+    const int hits = dialog.ItemCount(busca::kHitList);
+    ASSERT_GT(hits, 100);
+    EXPECT_EQ(iface->childCount(), hits);
+    // Every row in its place, the last one included.
+    for (int row : {0, 30, hits / 2, hits - 1}) {
+      QAccessibleInterface* hit = iface->child(row);
+      ASSERT_NE(hit, nullptr) << row;
+      EXPECT_EQ(iface->indexOfChild(hit), row);
+      EXPECT_EQ(hit->parent(), iface);
+    }
+    EXPECT_EQ(iface->child(hits), nullptr);
   }
   EXPECT_EQ(dialog.ItemCount(busca::kHitList), 3000);
-  EXPECT_EQ(rows_shown["de"], rows_shown["amor"]);
-  EXPECT_LE(rows_shown["de"], platform::kAccessibleRowWindow);
 
   // Walking the hits by the keys, far down the list: each row told is the
-  // row selected, and says chapter, verse and text; the list still shows
-  // the chapter alone.
+  // row selected, at its own index, and says chapter, verse and text; the
+  // list still shows the chapter alone.
   list->setFocus(Qt::TabFocusReason);
   QTest::keyClick(list, Qt::Key_End);
-  for (Qt::Key key : {Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Up}) {
+  for (Qt::Key key :
+       {Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Up, Qt::Key_Home, Qt::Key_Down}) {
     ScopedEventRecorder recorder;
     QTest::keyClick(list, key);
     const int row = dialog.GetSelection(busca::kHitList);
     ASSERT_GE(row, 0);
     std::vector<int> told;
     for (const RecordedEvent& e : Recorded()) {
-      if (e.type == QAccessible::Focus && e.object == list) {
+      if (e.type == QAccessible::Focus && e.object == list && e.child >= 0) {
         told.push_back(e.child);
       }
     }
-    ASSERT_EQ(told.size(), 1u) << row;
-    QAccessibleInterface* hit = iface->child(told.front());
+    EXPECT_EQ(told, std::vector<int>{row});
+    QAccessibleInterface* hit = iface->child(row);
     ASSERT_NE(hit, nullptr);
-    EXPECT_EQ(iface->indexOfChild(hit), told.front());
-    EXPECT_EQ(hit->parent(), iface);
     EXPECT_EQ(hit->role(), QAccessible::ListItem);
     EXPECT_TRUE(hit->state().focused);
     EXPECT_TRUE(hit->state().selected);
@@ -805,16 +917,20 @@ TEST_F(AccessibilityTest, ClosedDropDownTellsTheNewItem) {
     box.dialog.ShowDropDown(box.id, false);
     Choose(box.dialog, box.id, 0);
     combo->setFocus(Qt::TabFocusReason);
-    QTest::qWait(20);  // what that said is said
+    TurnEventLoop();  // what that said is said
     {
       ScopedEventRecorder recorder;
       box.dialog.SetSelection(box.id, 2);
-      EXPECT_TRUE(Recorded().empty());
+      TurnEventLoop();
+      EXPECT_TRUE(Announced().empty());
+      EXPECT_TRUE(std::ranges::none_of(Recorded(), [](const RecordedEvent& e) {
+        return e.type == QAccessible::NameChanged;
+      }));
     }
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}) {
       ScopedEventRecorder recorder;
       QTest::keyClick(combo, key);
-      QTest::qWait(20);
+      ASSERT_TRUE(QTest::qWaitFor([] { return !Announced().empty(); }));
       ASSERT_FALSE(combo->view()->isVisible());
       const QString item =
           Latin1(*box.dialog.ItemText(box.id, box.dialog.GetSelection(box.id)));
@@ -855,22 +971,16 @@ TEST_F(AccessibilityTest, GoToFieldIsNamedAndItsRefusalReadOut) {
   EXPECT_EQ(Accessible(field)->text(QAccessible::Name),
             QString::fromUtf8("Referência"));
   QWidget* refusal = box.Control(ir_para::kRefusalLine);
-  EXPECT_EQ(Accessible(refusal)->role(), QAccessible::Notification);
+  EXPECT_EQ(Accessible(refusal)->role(), QAccessible::StatusBar);
   EXPECT_TRUE(Accessible(refusal)->state().invisible);
 
   ScopedEventRecorder recorder;
-  std::vector<QString> said;
-  for (int i = 0; i < 2; ++i) {
+  for (std::size_t i = 1; i <= 2; ++i) {
     box.SetText(ir_para::kReferenceField, "Jo 3:99");
     box.Notify(ir_para::kOk, Notification::kClicked);
-    QTest::qWait(kStatusSettle);
-    for (const RecordedEvent& e : Recorded()) {
-      if (e.type == QAccessible::ObjectShow && e.object == refusal) {
-        said.push_back(e.name);
-      }
-    }
-    Recorded().clear();
+    ASSERT_TRUE(QTest::qWaitFor([i] { return Announced().size() == i; }));
   }
+  const std::vector<QString> said = Announced();
   const QString shown = Latin1(box.GetText(ir_para::kRefusalLine, 200));
   ASSERT_FALSE(shown.isEmpty());
   EXPECT_EQ(said, (std::vector<QString>{shown, shown}));
@@ -881,16 +991,7 @@ TEST_F(AccessibilityTest, GoToFieldIsNamedAndItsRefusalReadOut) {
 // line and its verses; the same reading shown again says nothing.
 TEST_F(AccessibilityTest, SelfHelpReadingIsReadOutWhenItChanges) {
   QtDialog& dialog = OpenSelfHelp();
-  auto said = [] {
-    std::vector<QString> words;
-    for (const RecordedEvent& e : Recorded()) {
-      if (e.type == QAccessible::ObjectShow &&
-          Accessible(e.object)->role() == QAccessible::Notification) {
-        words.push_back(e.name);
-      }
-    }
-    return words;
-  };
+  auto said = [] { return Announced(); };
   auto expected = [&] {
     const std::string text =
         dialog.GetText(ajuda::kTextView, testing::kWholeText);
@@ -901,18 +1002,220 @@ TEST_F(AccessibilityTest, SelfHelpReadingIsReadOutWhenItChanges) {
   ScopedEventRecorder recorder;
   dialog.Notify(ajuda::kGreatChaptersButton, Notification::kClicked);
   Choose(dialog, ajuda::kTopicBox, 1);
-  QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !said().empty(); }));
   EXPECT_EQ(said(), std::vector<QString>{expected()});
   dialog.Notify(ajuda::kTopicBox, Notification::kSetFocus);
-  QTest::qWait(20);
+  TurnEventLoop();
   EXPECT_EQ(said().size(), 1u) << "the same reading again";
   Choose(dialog, ajuda::kTopicBox, 2);
+  const QString second = expected();
   dialog.Notify(ajuda::kInvitationButton, Notification::kClicked);
-  QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return said().size() > 1; }));
   ASSERT_EQ(said().size(), 2u) << "the words of one turn together";
-  EXPECT_TRUE(said().back().endsWith(". " + expected()))
-      << said().back().toStdString();
+  EXPECT_EQ(said().back(), second + ". " + expected());
   EXPECT_TRUE(said().back().endsWith(QString::fromUtf8("versículos: Todos")));
+}
+
+// The same chapter with other verses to read says the verses: the view's
+// text did not change, what to read in it did.
+TEST_F(AccessibilityTest, SelfHelpVersesOfTheSameChapterAreReadOut) {
+  QtDialog& dialog = OpenSelfHelp();
+  // Two topics of one category with one chapter and other verses.
+  struct Shown {
+    std::string text;
+    std::string verses;
+  };
+  int button = 0;
+  int first = -1;
+  int second = -1;
+  for (int b = ajuda::kWhatToReadButton;
+       b <= ajuda::kPromisesButton && second < 0; ++b) {
+    dialog.Notify(b, Notification::kClicked);
+    std::vector<Shown> shown;
+    for (int i = 0; i < dialog.ItemCount(ajuda::kTopicBox) && second < 0; ++i) {
+      Choose(dialog, ajuda::kTopicBox, i);
+      shown.push_back({dialog.GetText(ajuda::kTextView, testing::kWholeText),
+                       dialog.GetText(ajuda::kVerseLabel, 100)});
+      for (int j = 0; j < i; ++j) {
+        if (shown[j].text == shown[i].text &&
+            shown[j].verses != shown[i].verses) {
+          button = b;
+          first = j;
+          second = i;
+          break;
+        }
+      }
+    }
+  }
+  ASSERT_GE(second, 0) << "no two topics share a chapter";
+
+  dialog.Notify(button, Notification::kClicked);
+  Choose(dialog, ajuda::kTopicBox, first);
+  TurnEventLoop();
+  ScopedEventRecorder recorder;
+  Choose(dialog, ajuda::kTopicBox, second);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !Announced().empty(); }));
+  EXPECT_EQ(Announced(), std::vector<QString>{
+                             QString::fromUtf8("Ler versículos: ") +
+                             Latin1(dialog.GetText(ajuda::kVerseLabel, 100))});
+}
+
+// Turning the chapter by the keys moves no caret a screen reader would
+// follow: the new chapter is said, by its caption; a key that turns
+// nothing (no chapter further) says nothing.
+TEST_F(AccessibilityTest, TurningTheChapterSaysTheNewChapter) {
+  QtDialog& reader = OpenReader();
+  Choose(reader, biblia::kOldChapterList,
+         reader.ItemCount(biblia::kOldChapterList) - 1);
+  QWidget* text = reader.Control(biblia::kChapterText);
+  text->setFocus(Qt::TabFocusReason);
+  TurnEventLoop();
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifier modifier;
+    const char* said;  // UTF-8; nullptr: nothing
+  } steps[] = {
+      {Qt::Key_PageDown, Qt::ControlModifier, "Mateus 1"},
+      {Qt::Key_PageDown, Qt::ControlModifier, "Mateus 2"},
+      {Qt::Key_PageUp, Qt::ControlModifier, "Mateus 1"},
+      {Qt::Key_PageUp, Qt::ControlModifier, "Malaquias 4"},
+      {Qt::Key_Left, Qt::AltModifier, "Mateus 1"},
+      {Qt::Key_Right, Qt::AltModifier, "Malaquias 4"},
+      {Qt::Key_Right, Qt::AltModifier, nullptr},
+      {Qt::Key_Left, Qt::AltModifier, "Mateus 1"},
+  };
+  ScopedEventRecorder recorder;
+  std::vector<QString> expected;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.said != nullptr ? step.said : "nothing");
+    QTest::keyClick(QApplication::focusWidget(), step.key, step.modifier);
+    TurnEventLoop();
+    if (step.said != nullptr) expected.push_back(QString::fromUtf8(step.said));
+    EXPECT_EQ(Announced(), expected);
+  }
+}
+
+// The copy buttons say what was copied, briefly, and the text stays
+// selected for the eye.
+TEST_F(AccessibilityTest, CopyButtonsSayWhatWasCopied) {
+  QtDialog& reader = OpenReader();
+  Choose(reader, biblia::kNewChapterList, 100);
+  QtDialog& selfhelp = OpenSelfHelp();
+  selfhelp.Notify(ajuda::kInvitationButton, Notification::kClicked);
+  const struct {
+    QtDialog& dialog;
+    int button;
+    int view;
+    const char* what;
+  } copies[] = {
+      {reader, biblia::kCopy, biblia::kChapterText, "Capítulo copiado: "},
+      {selfhelp, ajuda::kCopy, ajuda::kTextView, "Texto copiado: "},
+  };
+  for (const auto& copy : copies) {
+    SCOPED_TRACE(copy.what);
+    const std::string shown =
+        copy.dialog.GetText(copy.view, testing::kWholeText);
+    TurnEventLoop();
+    ScopedEventRecorder recorder;
+    QTest::mouseClick(copy.dialog.Control(copy.button), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Announced().empty(); }));
+    // Named by its first line, or as much of it as a caption holds.
+    const QString first_line = Latin1(testing::FirstLine(shown)).trimmed();
+    ASSERT_EQ(Announced().size(), 1u);
+    const QString said = Announced().front();
+    ASSERT_TRUE(said.startsWith(QString::fromUtf8(copy.what)))
+        << said.toStdString();
+    const QString title = said.mid(QString::fromUtf8(copy.what).size());
+    EXPECT_TRUE(first_line.startsWith(title)) << title.toStdString();
+    EXPECT_GE(title.size(), std::min<qsizetype>(first_line.size(), 40));
+    EXPECT_LE(title.size(), 62);
+    auto* view = qobject_cast<QTextEdit*>(copy.dialog.Control(copy.view));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->textCursor().selectedText().size(),
+              view->document()->characterCount() - 1);
+  }
+}
+
+// A print sent is said, with what it was and its pages, as a failed one is.
+TEST_F(AccessibilityTest, PrintDoneIsSaid) {
+  QtDialog& reader = OpenReader();
+  Choose(reader, biblia::kOldChapterList, 118);  // Salmos 119: pages
+  QtDialog& search = OpenSearch();
+  search.SetText(busca::kTermField, "Nazaré"_latin1);
+  search.Notify(busca::kSearchNew, Notification::kClicked);
+  ASSERT_GT(search.ItemCount(busca::kHitList), 0);
+  Choose(search, busca::kHitList, 0);
+  const struct {
+    QtDialog& dialog;
+    int button;
+    QString title;
+  } prints[] = {
+      {reader, biblia::kPrint,
+       Latin1(testing::FirstLine(
+           reader.GetText(biblia::kChapterText, testing::kWholeText)))},
+      {search, busca::kPrint, Latin1(*search.ItemText(busca::kHitList, 0))},
+  };
+  for (const auto& print : prints) {
+    SCOPED_TRACE(print.title.toStdString());
+    RecordingPrintTarget printer;
+    ScopedPrintRedirect redirect(&printer);
+    TurnEventLoop();
+    ScopedEventRecorder recorder;
+    print.dialog.Notify(print.button, Notification::kClicked);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Announced().empty(); }));
+    const std::size_t pages = printer.pages().size();
+    ASSERT_GT(pages, 0u);
+    EXPECT_EQ(Announced(),
+              std::vector<QString>{
+                  "Impresso: " + print.title + ", " + QString::number(pages) +
+                  QString::fromUtf8(pages == 1 ? " página" : " páginas")});
+  }
+}
+
+// The topic list of Auto Ajuda drops down with nothing chosen: its state
+// is told as it changes, and the keys act on it: Return and Space close it,
+// Tab and Shift+Tab close it and go on.
+TEST_F(AccessibilityTest, TopicListTellsItsStateAndTakesTheKeys) {
+  QtDialog& dialog = OpenSelfHelp();
+  auto* combo = qobject_cast<QComboBox*>(dialog.Control(ajuda::kTopicBox));
+  auto told_open = [&] {
+    std::vector<bool> states;
+    for (const RecordedEvent& e : Recorded()) {
+      if (e.type == QAccessible::StateChanged && e.object == combo &&
+          e.changed.expanded) {
+        states.push_back(e.state.expanded && !e.state.collapsed);
+      }
+    }
+    return states;
+  };
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int focus_after;
+  } keys[] = {
+      {Qt::Key_Return, Qt::NoModifier, ajuda::kTopicBox},
+      {Qt::Key_Space, Qt::NoModifier, ajuda::kTopicBox},
+      {Qt::Key_Tab, Qt::NoModifier, ajuda::kTextView},
+      {Qt::Key_Backtab, Qt::ShiftModifier, ajuda::kInvitationButton},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.key);
+    ScopedEventRecorder recorder;
+    dialog.Control(ajuda::kGreatChaptersButton)->setFocus();
+    QTest::keyClick(dialog.Control(ajuda::kGreatChaptersButton), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }));
+    EXPECT_EQ(dialog.GetSelection(ajuda::kTopicBox), -1);
+    EXPECT_TRUE(Accessible(combo)->state().expanded);
+    EXPECT_FALSE(Accessible(combo)->state().collapsed);
+    EXPECT_EQ(told_open(), std::vector<bool>{true});
+    QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }));
+    EXPECT_TRUE(Accessible(combo)->state().collapsed);
+    EXPECT_EQ(told_open(), (std::vector<bool>{true, false}));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return dialog.FocusId() == k.focus_after; }));
+    EXPECT_EQ(dialog.GetSelection(ajuda::kTopicBox), -1);
+  }
 }
 
 // ---------------------------------------------------------------------------
