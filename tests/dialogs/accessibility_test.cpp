@@ -708,6 +708,17 @@ TEST_F(AccessibilityTest, SearchResultIsReadOutWhenItShows) {
   dialog.Notify(busca::kSearchNew, Notification::kClicked);
   QTest::qWait(kStatusSettle);
   EXPECT_EQ(announced().size(), after_second);
+
+  // A search stopped by its limit waits for the user, and says so: how
+  // many are listed and that the same button goes on.
+  const QString stopped = QString::fromUtf8(
+      "3000 ocorrências até aqui - clique de novo para "
+      "continuar");
+  dialog.SetText(busca::kTermField, "a");
+  dialog.Notify(busca::kSearchNew, Notification::kClicked);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return announced().back() == stopped; }))
+      << announced().back().toStdString();
+  EXPECT_EQ(Latin1(dialog.GetText(busca::kCountLine, 100)), stopped);
 }
 
 TEST_F(AccessibilityTest, ComingIntoAListTellsItsCurrentRow) {
