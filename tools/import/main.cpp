@@ -29,8 +29,8 @@ constexpr const char* kUsage =
     "PASTA.\n"
     "O formato, o nome, a abreviatura e o crédito vêm do próprio arquivo "
     "quando\n"
-    "não são dados. Uma PASTA existente só é substituída quando guarda uma\n"
-    "tradução importada e nada mais.\n";
+    "não são dados. Uma PASTA existente só é substituída quando foi escrita\n"
+    "por uma importação e guarda essa tradução e nada mais.\n";
 
 constexpr const char* kProgramDataOption = "--dados-do-programa";
 
