@@ -1,6 +1,8 @@
 #include "app/shell.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "app/import_names_dialog.h"
 #include "app/importer.h"
@@ -21,6 +23,10 @@ void RebuildMenu(platform::MainWindow& window, ProgramState& state) {
   state.menu.Build(state.translations, state.translation.folder);
   window.SetMenu(state.menu.Items());
 }
+
+// A message box that must fit on the screen holds this many of an
+// import's warnings, and says how many more there are.
+constexpr std::size_t kMaxImportWarningsShown = 10;
 
 // The chooser of a Bible to import: in the folder last used (the home
 // folder at first), listing the forms the importer reads first.
@@ -85,7 +91,7 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
   if (!checked.ok) {
     platform::ShowMessageBox(&window,
                              "A tradução não foi importada.\n"_latin1 +
-                                 Latin1FromUtf8(checked.error),
+                                 Latin1ShowingCodesFromUtf8(checked.error),
                              "Importar tradução"_latin1);
     return;
   }
@@ -100,10 +106,10 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
   options.folder = state.translations.places.user_root / names->abbreviation;
   const TranslationImportResult result = ImportWithModule(options);
   if (!result.ok) {
-    platform::ShowMessageBox(
-        &window,
-        "A tradução não foi importada.\n"_latin1 + Latin1FromUtf8(result.error),
-        "Importar tradução"_latin1);
+    platform::ShowMessageBox(&window,
+                             "A tradução não foi importada.\n"_latin1 +
+                                 Latin1ShowingCodesFromUtf8(result.error),
+                             "Importar tradução"_latin1);
     return;
   }
   // The folder the program reads was replaced: read the new one whole.
@@ -122,7 +128,19 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
         "\nLivros fora do cânon e arquivos que não são livros, não "
         "importados:"_latin1;
     for (const std::string& book : result.skipped) {
-      report += " " + Latin1FromUtf8(book);
+      report += " " + Latin1ShowingCodesFromUtf8(book);
+    }
+  }
+  if (!result.warnings.empty()) {
+    report += "\nAvisos:";
+    const std::size_t shown =
+        std::min(result.warnings.size(), kMaxImportWarningsShown);
+    for (std::size_t i = 0; i < shown; ++i) {
+      report += "\n" + Latin1ShowingCodesFromUtf8(result.warnings[i]);
+    }
+    if (shown < result.warnings.size()) {
+      report += "\n... e mais " +
+                std::to_string(result.warnings.size() - shown) + ".";
     }
   }
   platform::ShowMessageBox(&window, report, "Importar tradução"_latin1);

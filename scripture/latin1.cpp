@@ -1,31 +1,66 @@
 #include "scripture/latin1.h"
 
+#include <cstdio>
+#include <optional>
+
 namespace orvalia {
+
+namespace {
+
+// Where the UTF-8 sequence that starts at `i` ends: its length from its
+// lead byte, cut short at the first byte that does not continue it; a stray
+// continuation byte counts as a one-byte sequence.
+std::size_t SequenceEnd(std::string_view utf8, std::size_t i) {
+  const auto c = static_cast<unsigned char>(utf8[i]);
+  const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+  std::size_t end = i + 1;
+  while (end < utf8.size() && end < i + length &&
+         (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) {
+    ++end;
+  }
+  return end;
+}
+
+// The Latin-1 byte of the sequence utf8[i, end), when it has one.
+std::optional<char> Latin1Of(std::string_view utf8, std::size_t i,
+                             std::size_t end) {
+  const auto c = static_cast<unsigned char>(utf8[i]);
+  if (c < 0x80) return static_cast<char>(c);
+  if (end == i + 2 && c >= 0xC2 && c <= 0xC3) {
+    const auto c2 = static_cast<unsigned char>(utf8[i + 1]);
+    return static_cast<char>(((c & 0x03) << 6) | (c2 & 0x3F));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::string Latin1FromUtf8(std::string_view utf8, char replacement) {
   std::string out;
   out.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    // Length of the sequence from its lead byte; a stray continuation byte
-    // counts as a one-byte sequence.
-    std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    std::size_t end = i + 1;
-    while (end < utf8.size() && end < i + length &&
-           (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) {
-      ++end;
-    }
-    if (length == 2 && end == i + 2 && c <= 0xC3) {
-      unsigned char c2 = static_cast<unsigned char>(utf8[i + 1]);
-      out += static_cast<char>(((c & 0x03) << 6) | (c2 & 0x3F));
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t end = SequenceEnd(utf8, i);
+    out += Latin1Of(utf8, i, end).value_or(replacement);
+    i = end;
+  }
+  return out;
+}
+
+std::string Latin1ShowingCodesFromUtf8(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t end = SequenceEnd(utf8, i);
+    if (const std::optional<char> c = Latin1Of(utf8, i, end)) {
+      out += *c;
     } else {
-      out += replacement;
+      const auto lead = static_cast<unsigned char>(utf8[i]);
+      char32_t cp = end - i == 1 ? lead : lead & (0x7F >> (end - i));
+      for (std::size_t k = i + 1; k < end; ++k) {
+        cp = (cp << 6) | (static_cast<unsigned char>(utf8[k]) & 0x3F);
+      }
+      char code[16];
+      std::snprintf(code, sizeof code, "[U+%04X]", static_cast<unsigned>(cp));
+      out += code;
     }
     i = end;
   }

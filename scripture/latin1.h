@@ -52,6 +52,11 @@ constexpr const char* operator""_latin1() {
 std::string Latin1FromUtf8(std::string_view utf8, char replacement = '?');
 std::string Utf8FromLatin1(std::string_view latin1);
 
+// For a message that quotes outside text: a character outside Latin-1
+// shows as its code ("c[U+0153]ur"), so that the reader can tell which it
+// was, never as a question mark that could be the text's own.
+std::string Latin1ShowingCodesFromUtf8(std::string_view utf8);
+
 }  // namespace orvalia
 
 #endif  // ORVALIA_SCRIPTURE_LATIN1_H_

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xC3\x94mega 2:1: o caractere U+20AC da palavra "
                  "\"10\xE2\x82\xAC\" não tem forma em Latin-1"},
         BadInput{"ChapterTooLong", "books/alpha.json", kLongChapter.c_str(),
-                 "não cabe na área de 14200 bytes de um capítulo"},
+                 "caracteres, e o programa mostra capítulos de até 14199"},
         BadInput{"WrongChapterCount", "", "",
                  "2 capítulos no Velho e 1 no Novo Testamento, esperados "
                  "929 e 1"}),

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "scripture/latin1.h"
+
 namespace orvalia {
 namespace {
 
@@ -107,6 +109,31 @@ TEST(PlainTextTest, WhatHasNoLatin1ReadingIsFoundWhereItStands) {
     EXPECT_EQ(plain.latin1, c.latin1) << c.name;
     EXPECT_EQ(plain.unreadable_at, c.unreadable_at) << c.name;
     EXPECT_EQ(plain.not_utf8, c.not_utf8) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace orvalia
+
+namespace orvalia {
+namespace {
+
+// A message quoting outside text shows what Latin-1 cannot hold as its
+// code, never as a question mark the text could hold itself; what Latin-1
+// holds stays as it is.
+TEST(Latin1ShowingCodesTest, WhatLatin1CannotHoldShowsAsItsCode) {
+  const struct {
+    const char* utf8;
+    const char* latin1;
+  } cases[] = {
+      {"c\xC5\x93ur, ?", "c[U+0153]ur, ?"},
+      {"Jo\xC3\xA3o \xE2\x82\xAC", "Jo\xE3o [U+20AC]"},
+      {"\xF0\x9F\x98\x80!", "[U+1F600]!"},
+      {"a\x80z", "a[U+0080]z"},  // a stray continuation byte
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Latin1ShowingCodesFromUtf8(c.utf8), c.latin1) << c.utf8;
   }
 }
 

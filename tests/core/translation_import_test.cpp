@@ -15,10 +15,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "scripture/canonical_books.h"
+#include "scripture/chapter_text.h"
+#include "scripture/latin1.h"
 #include "scripture/translation_description.h"
 #include "selfhelp/composed_texts.h"
 #include "tests/support/file_size_limit.h"
@@ -27,6 +30,8 @@
 #include "tools/import/import_error.h"
 #include "tools/import/source_file.h"
 #include "tools/import/translation_folder.h"
+#include "tools/import/zip_archive.h"
+#include "translation/loaded_translation.h"
 
 namespace orvalia {
 namespace {
@@ -38,6 +43,11 @@ using testing::TempDir;
 struct FixtureVerse {
   std::string text;
   bool note_between_words = false;
+  // The number the file gives it; 0: its place in the chapter.
+  int number = 0;
+  int Number(std::size_t index) const {
+    return number != 0 ? number : static_cast<int>(index) + 1;
+  }
 };
 
 struct FixtureBook {
@@ -104,7 +114,8 @@ std::string Osis(const std::vector<FixtureBook>& books) {
              "alho</title>\n";
       for (std::size_t v = 0; v < book.chapters[c].size(); ++v) {
         const FixtureVerse& verse = book.chapters[c][v];
-        out += "<verse osisID=\"" + ch + "." + std::to_string(v + 1) + "\">";
+        out += "<verse osisID=\"" + ch + "." + std::to_string(verse.Number(v)) +
+               "\">";
         out += verse.note_between_words
                    ? "<w lemma=\"strong:H1\">No</w> <w>princ\xC3\xADpio</w>, "
                      "<w>Deus</w><note>Uma nota.</note><w>fez</w> "
@@ -138,7 +149,7 @@ std::string Zefania(const std::vector<FixtureBook>& books) {
              "alho</CAPTION>\n";
       for (std::size_t v = 0; v < book.chapters[c].size(); ++v) {
         const FixtureVerse& verse = book.chapters[c][v];
-        out += "<VERS vnumber=\"" + std::to_string(v + 1) + "\">";
+        out += "<VERS vnumber=\"" + std::to_string(verse.Number(v)) + "\">";
         out += verse.note_between_words
                    ? "<gr str=\"1\">No</gr> princ\xC3\xADpio, <gr>Deus</gr>"
                      "<NOTE>Uma nota.</NOTE><gr>fez</gr> tudo.<BR/>"
@@ -174,7 +185,7 @@ std::vector<std::pair<std::string, std::string>> Usfm(
              "alho\n\\p\n";
       for (std::size_t v = 0; v < book.chapters[c].size(); ++v) {
         const FixtureVerse& verse = book.chapters[c][v];
-        out += "\\v " + std::to_string(v + 1) + " ";
+        out += "\\v " + std::to_string(verse.Number(v)) + " ";
         out += verse.note_between_words
                    ? "\\w No|strong=\"H1\"\\w* princ\xC3\xADpio, \\w Deus\\w*"
                      "\\f + \\fr 1.1 \\ft Uma nota.\\f*\\w fez\\w*\n\\q1 tudo."
@@ -195,6 +206,34 @@ std::vector<std::pair<std::string, std::string>> Usfm(
   return files;
 }
 
+// The Portuguese collections' JSON: abbreviations, a name on some books, a
+// byte-order mark, no header; a book outside the canon named by its name.
+std::string Json(const std::vector<FixtureBook>& books) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const FixtureBook& book : books) {
+    nlohmann::json chapters = nlohmann::json::array();
+    for (const auto& chapter : book.chapters) {
+      nlohmann::json verses = nlohmann::json::array();
+      for (const FixtureVerse& verse : chapter) {
+        verses.push_back(verse.note_between_words
+                             ? "No princ\xC3\xADpio, Deus fez\ntudo."
+                             : verse.text);
+      }
+      chapters.push_back(std::move(verses));
+    }
+    nlohmann::json entry = {{"abbrev", JsonBookAbbreviation(book.index)},
+                            {"chapters", std::move(chapters)}};
+    if (book.index % 2 == 0) {
+      entry["name"] =
+          Utf8FromLatin1(GetCanonicalBooks()[book.index].caption_name);
+    }
+    out.push_back(std::move(entry));
+  }
+  out.push_back(
+      {{"abbrev", "tb"}, {"name", "Tobias"}, {"chapters", {{"Fora"}}}});
+  return "\xEF\xBB\xBF" + out.dump();
+}
+
 struct Format {
   const char* name;
   SourceFormat format;
@@ -204,6 +243,9 @@ struct Format {
       write;
   // How it names the book outside the canon, and the files it skips.
   std::vector<std::string> skipped;
+  // Whether the source carries the translation's name, abbreviation and
+  // credit.
+  bool has_header = true;
 };
 
 const Format kFormats[] = {
@@ -227,7 +269,8 @@ const Format kFormats[] = {
        }
        return dir.path() / "usfm";
      },
-     {"00FRT.usfm", "TOB", "LICENSE.usfm"}},
+     {"00FRT.usfm", "TOB", "LICENSE.usfm"},
+     false},
     {"UsfmZip",
      SourceFormat::kUsfm,
      [](const TempDir& dir, const std::vector<FixtureBook>& books) {
@@ -248,7 +291,15 @@ const Format kFormats[] = {
        zip_close(archive);  // reads the buffers, still alive here
        return path;
      },
-     {"00FRT.usfm", "TOB", "LICENSE.usfm"}},
+     {"00FRT.usfm", "TOB", "LICENSE.usfm"},
+     false},
+    {"Json",
+     SourceFormat::kJson,
+     [](const TempDir& dir, const std::vector<FixtureBook>& books) {
+       return dir.Write("biblia.json", Json(books));
+     },
+     {"Tobias"},
+     false},
 };
 
 void PrintTo(const Format& f, std::ostream* os) { *os << f.name; }
@@ -294,7 +345,7 @@ TEST_P(TranslationImportTest, WritesTheCanonWithTheTextRulesAndItsHeader) {
   const std::string new_captions = Read("NOVO.IDX");
   EXPECT_EQ(std::count(new_captions.begin(), new_captions.end(), '\n'),
             kNewChapterCount);
-  if (GetParam().format != SourceFormat::kUsfm) {
+  if (GetParam().has_header) {
     const auto description = ParseTranslationDescription(Read("TRADUCAO.TXT"));
     ASSERT_TRUE(description);
     EXPECT_EQ(description->name,
@@ -327,8 +378,12 @@ const Refusal kRefusals[] = {
      },
      "Malaquias 2:1: o caractere U+20AC da palavra \"pre\xE2\x82\xAC\" "
      "não tem forma em Latin-1"},
-    {"EmptyChapter", [](auto& books) { books[kMalachi].chapters[1].clear(); },
-     "Malaquias 2: capítulo vazio"},
+    {"OtherScript",
+     [](auto& books) {
+       books[kMalachi].chapters[1][0].text = "\xD0\x91\xD0\xBE\xD0\xB3";
+     },
+     "Malaquias 2:1: o texto está na escrita cirílica (U+0411), que o "
+     "programa ainda não sabe mostrar"},
 };
 
 class TranslationRefusalTest
@@ -423,6 +478,22 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"ZefaniaChapterWithoutNumber", "z.xml",
                   "<XMLBIBLE>\n<BIBLEBOOK bnumber=\"1\">\n<CHAPTER>",
                   std::nullopt, "linha 3: número de capítulo \"\" ausente"},
+        Malformed{"Latin1DeclaredUtf8", "l.xml",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<XMLBIBLE>\n"
+                  "<BIBLEBOOK bnumber=\"1\"><CHAPTER cnumber=\"1\">\n"
+                  "<VERS vnumber=\"1\">Jo\xE3o</VERS>",
+                  std::nullopt,
+                  "linha 4: o arquivo se diz UTF-8, mas tem letras em outra "
+                  "codificação"},
+        Malformed{"TruncatedJson", "b.json",
+                  "[{\"abbrev\": \"gn\",\n\"chapters\": [[\"No", std::nullopt,
+                  "linha 2: JSON malformado"},
+        Malformed{"JsonBookWithoutChapters", "b.json", "[{\"abbrev\": \"gn\"}]",
+                  std::nullopt, "livro 1 (gn): falta a lista \"chapters\""},
+        Malformed{"JsonVerseNotText", "b.json",
+                  "[{\"abbrev\": \"ex\", \"chapters\": [[\"Um\", 2]]}]",
+                  std::nullopt,
+                  "livro 1 (ex) capítulo 1 versículo 2: não é um texto"},
         Malformed{"UsfmVerseNumber", "g.usfm",
                   "\\id GEN\n\\c 1\n\\p\n\\v x Um\n", std::nullopt,
                   "linha 4: número de versículo \"x\" ausente ou fora do "
@@ -506,10 +577,55 @@ TEST_P(TranslationImportTest, InvisibleAndTypographicCharactersReadPlainly) {
             "1 Palavra zerolargura fim... fino menos - d'\xE1gua");
 }
 
+// A verse number given twice: the two texts are one verse, apart by a space
+// (not "atardecer.Mois\xC3\xA9s"), and the import says so. A JSON Bible
+// numbers its verses by their place and cannot give one twice.
+TEST_P(TranslationImportTest, AVerseGivenTwiceIsJoinedAndListed) {
+  if (GetParam().format == SourceFormat::kJson) GTEST_SKIP();
+  std::vector<FixtureBook> books = Canon();
+  books[kMalachi].chapters[1] = {
+      {"ao atardecer."}, {"Mois\xC3\xA9s", false, 1}, {"dois", false, 2}};
+  const TranslationImportResult result = Import(books);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(VerseLine(Read("VELHO.DAT"), "Malaquias 2", 1),
+            "1 ao atardecer. Mois\xE9s");
+  EXPECT_EQ(VerseLine(Read("VELHO.DAT"), "Malaquias 2", 2), "2 dois");
+  ASSERT_EQ(result.warnings.size(), 1u);
+  EXPECT_TRUE(result.warnings[0].starts_with("Malaquias 2:1: "))
+      << result.warnings[0];
+}
+
+// A chapter without verses (a source that leaves one out) is imported
+// empty and listed; the translation loads, and its chapter reads as its
+// caption alone.
+TEST_P(TranslationImportTest, AnEmptyChapterIsKeptAndListed) {
+  std::vector<FixtureBook> books = Canon();
+  books[kMalachi].chapters[1].clear();
+  const TranslationImportResult result = Import(books);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.warnings,
+            std::vector<std::string>{
+                "Malaquias 2: cap\xC3\xADtulo vazio, importado sem vers\xC3\xAD"
+                "culos"});
+  EXPECT_NE(Read("VELHO.DAT").find("\r\nMalaquias 2\r\nMalaquias 3\r\n"),
+            std::string::npos);
+
+  const TranslationLoad load = LoadTranslation(out_.path() / "TST");
+  ASSERT_TRUE(load.translation) << load.error;
+  TestamentFiles files;
+  OpenTestamentFiles(files, *load.translation);
+  ChapterTextBuffer buffer{};
+  const ChapterIndex malachi_2 = kOldChapterCount - 3;
+  ASSERT_EQ(ReadChapter(files, Testament::kOld, malachi_2, buffer),
+            ChapterRead::kWhole);
+  EXPECT_EQ(std::string(buffer.data()), "Malaquias 2\r\n");
+}
+
 // A Bible whose writer closes an element it never opened inside a verse,
 // leaves a USFM marker in the XML text, lets an element run on to the end of
 // the verse, or ends a word element inside a word ("<w>give</w>n"): every
-// verse stays whole, and the word too.
+// verse stays whole, and the word too; a word after a stray backslash is
+// kept.
 TEST(XmlRecoveryTest, AVerseEndsOnlyWhereTheFileEndsIt) {
   struct Case {
     const char* name;
@@ -536,6 +652,8 @@ TEST(XmlRecoveryTest, AVerseEndsOnlyWhereTheFileEndsIt) {
   };
   for (const Case& c : cases) {
     std::vector<FixtureBook> books = Canon();
+    // A backslash before a word that is no marker: the word stays.
+    books[kMalachi].chapters[2][1].text = "\\43:1\\And a fome \\+wj veio\\+wj*";
     TempDir source;
     TempDir out;
     TranslationImportOptions options;
@@ -551,6 +669,9 @@ TEST(XmlRecoveryTest, AVerseEndsOnlyWhereTheFileEndsIt) {
         << c.name;
     EXPECT_EQ(VerseLine(old_text, "Malaquias 3", 1), "1 Palavra 38 3 1")
         << c.name << ": the verse after reads as before";
+    EXPECT_EQ(VerseLine(old_text, "Malaquias 3", 2),
+              "2 \\43:1\\And a fome veio")
+        << c.name;
   }
 }
 
@@ -620,6 +741,37 @@ TEST(CanonicalTitleTest, BeginsThePsalmsFirstVerse) {
   }
 }
 
+// Psalm 119's Hebrew letters (\qa) and a title given between verses (\d)
+// stand before the verse they head; glued to the end of the verse before,
+// they read as its last word.
+TEST(CanonicalTitleTest, AHeadingInsideAChapterBeginsTheNextVerse) {
+  TempDir source;
+  for (auto [name, text] : Usfm(Canon())) {
+    if (name.find("PSA") != std::string::npos) {
+      for (const auto& [chapter, heading] :
+           {std::pair{"\\c 3\n", "\\qa BET\n"},
+            std::pair{"\\c 4\n",
+                      "\\d Outro \\w t\xC3\xADtulo|strong=\"H1\"\\w*\n"}}) {
+        const std::size_t second = text.find("\\v 2 ", text.find(chapter));
+        text.insert(second, heading);
+      }
+    }
+    source.Write("usfm/" + name, text);
+  }
+  TempDir out;
+  TranslationImportOptions options;
+  options.input = source.path() / "usfm";
+  options.folder = out.path() / "TST";
+  const TranslationImportResult result = ImportTranslation(options);
+  ASSERT_TRUE(result.ok) << result.error;
+  const std::string old_text = out.Read("TST/VELHO.DAT");
+  EXPECT_EQ(VerseLine(old_text, "Salmos 3", 1), "1 Palavra 18 3 1");
+  EXPECT_EQ(VerseLine(old_text, "Salmos 3", 2), "2 BET Palavra \"dois\" - fim");
+  EXPECT_EQ(VerseLine(old_text, "Salmos 4", 1), "1 Palavra 18 4 1");
+  EXPECT_EQ(VerseLine(old_text, "Salmos 4", 2),
+            "2 Outro t\xEDtulo Palavra \"dois\" - fim");
+}
+
 // A Zefania or OSIS Bible still in the zip it was downloaded in.
 TEST(ZippedXmlTest, IsReadAsItsOneXmlMemberSays) {
   for (const auto& [name, xml, format] :
@@ -644,6 +796,93 @@ TEST(ZippedXmlTest, IsReadAsItsOneXmlMemberSays) {
     ASSERT_TRUE(result.ok) << name << ": " << result.error;
     EXPECT_EQ(result.format, format) << name;
     EXPECT_EQ(out.Read("TST/NOVO.DAT").substr(0, 10), "Mateus 1\r\n") << name;
+  }
+}
+
+// What a source calls itself is made usable as an abbreviation; what the
+// user types is taken as typed, or refused with what the rule is.
+TEST(AbbreviationTest, TheSourcesOwnIsMadeUsableTheUsersIsChecked) {
+  const struct {
+    const char* identifier;  // UTF-8, in the source's header
+    std::optional<std::string> typed;
+    const char* expected;  // the abbreviation, or the refusal
+    bool ok;
+  } cases[] = {
+      {"Z\xC3\x9CRCHER", std::nullopt, "ZURCHER", true},
+      {"BIBLE.SPARV", std::nullopt, "BIBLE-SPARV", true},
+      {"\xE2\x80\x94", std::nullopt, "biblia", true},  // from the file name
+      {"TST", "Z\xC3\x9CRCHER", "letras sem acento (A a Z)", false},
+  };
+  for (const auto& c : cases) {
+    std::string xml = Zefania(Canon());
+    const std::string tag = "<identifier>TST</identifier>";
+    xml.replace(xml.find(tag), tag.size(),
+                "<identifier>" + std::string(c.identifier) + "</identifier>");
+    TempDir source;
+    TempDir out;
+    TranslationImportOptions options;
+    options.input = source.Write("biblia.xml", xml);
+    options.folder = out.path() / "TST";
+    options.abbreviation = c.typed;
+    const TranslationImportResult result = ImportTranslation(options);
+    ASSERT_EQ(result.ok, c.ok) << c.identifier << ": " << result.error;
+    if (c.ok) {
+      EXPECT_EQ(result.description.abbreviation, c.expected);
+    } else {
+      EXPECT_NE(result.error.find(c.expected), std::string::npos)
+          << result.error;
+    }
+  }
+}
+
+// An archive of two XML Bibles is refused as that, not as a USFM archive
+// that lacks Genesis.
+TEST(ZippedXmlTest, TwoBiblesInOneArchiveAreNamed) {
+  TempDir source;
+  TempDir out;
+  const std::string xml = Zefania(Canon());
+  const std::filesystem::path path = source.path() / "biblias.zip";
+  int error = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, &error);
+  for (const char* name : {"ara.xml", "acf.xml"}) {
+    zip_file_add(archive, name,
+                 zip_source_buffer(archive, xml.data(), xml.size(), 0), 0);
+  }
+  zip_close(archive);
+  TranslationImportOptions options;
+  options.input = path;
+  options.folder = out.path() / "TST";
+  ExpectRefused(options,
+                "o arquivo zip tem 2 documentos XML (ara.xml, acf.xml), "
+                "talvez uma Bíblia em cada",
+                out);
+}
+
+// Members each under their own cap cannot together hold more than the
+// archive's: a small archive of large members is refused before it fills
+// the memory.
+TEST(ZippedXmlTest, AllMembersTogetherStayUnderTheArchivesCap) {
+  TempDir source;
+  const std::filesystem::path path = source.path() / "livros.zip";
+  const std::string book(400u << 10, 'a');
+  int error = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, &error);
+  for (const char* name : {"1.usfm", "2.usfm", "3.usfm"}) {
+    zip_file_add(archive, name,
+                 zip_source_buffer(archive, book.data(), book.size(), 0), 0);
+  }
+  zip_close(archive);
+  const ZipArchive zip(path, 1u << 20);
+  ASSERT_EQ(zip.members().size(), 3u);
+  EXPECT_EQ(zip.Read(zip.members()[0], 1u << 20).size(), book.size());
+  EXPECT_EQ(zip.Read(zip.members()[1], 1u << 20).size(), book.size());
+  try {
+    zip.Read(zip.members()[2], 1u << 20);
+    ADD_FAILURE() << "the third member took the archive past its cap";
+  } catch (const ImportError& e) {
+    EXPECT_NE(e.message.find("descompactado, o arquivo zip passa de 1 MB"),
+              std::string::npos)
+        << e.message;
   }
 }
 

@@ -14,9 +14,14 @@ const CanonicalBook* FindOsisBook(std::string_view osis_id);
 // The canon's book with this USFM code ("GEN", "1SA", "REV"), or nullptr.
 const CanonicalBook* FindUsfmBook(std::string_view code);
 
+// The canon's book with this "abbrev" of the Portuguese JSON Bibles ("gn",
+// "1sm", "jó", "ap"), in any letter case, or nullptr.
+const CanonicalBook* FindJsonBook(std::string_view abbrev);
+
 // The codes of the canon's book at `index` (0 Genesis to 65 Revelation).
 const char* OsisBookId(int index);
 const char* UsfmBookCode(int index);
+const char* JsonBookAbbreviation(int index);
 
 // The canon's book with this Zefania number (1 Genesis to 66 Revelation),
 // or nullptr.

@@ -1,4 +1,4 @@
-// orvalia-import [--formato osis|usfm|zefania|blivre] [--nome NOME]
+// orvalia-import [--formato osis|usfm|zefania|json|blivre] [--nome NOME]
 //                [--abreviatura ABREV] [--credito CREDITO] ENTRADA PASTA
 //   writes the translation folder PASTA from the Bible ENTRADA.
 // orvalia-import --dados-do-programa FONTE PASTA
@@ -18,7 +18,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "uso: orvalia-import [--formato osis|usfm|zefania|blivre] [--nome NOME]\n"
+    "uso: orvalia-import [--formato osis|usfm|zefania|json|blivre] [--nome "
+    "NOME]\n"
     "                    [--abreviatura ABREV] [--credito CREDITO] "
     "ENTRADA PASTA\n"
     "     orvalia-import --dados-do-programa FONTE PASTA\n"
@@ -118,6 +119,9 @@ int main(int argc, char** argv) {
         "orvalia-import: livros fora do cânon e arquivos que não são livros, "
         "deixados de lado: %s\n",
         Shown(list).c_str());
+  }
+  for (const std::string& warning : result.warnings) {
+    std::printf("orvalia-import: aviso: %s\n", Shown(warning).c_str());
   }
   return 0;
 }

@@ -219,7 +219,9 @@ class OsisHandler : public XmlEventHandler {
                         "\" names no chapter and verse"};
     }
     SourceBook* book = BookOf(ref.book);
-    verse_ = book == nullptr ? nullptr : &book->Verse(ref.chapter, ref.verse);
+    verse_ = book == nullptr
+                 ? nullptr
+                 : &bible_.StartVerse(*book, ref.chapter, ref.verse);
     // What comes before a verse ends where a verse begins: an export may
     // open that matter at the end of one verse and close it two verses on
     // (Job 5:27 to 6:2), with a whole verse between.

@@ -35,8 +35,18 @@ std::string ReasonInWords(int error_number) {
       return "arquivo grande demais";
     case EXDEV:
       return "a pasta está em outro disco";
+    case EBUSY:
+    case ETXTBSY:
+      return "a pasta ou o arquivo está em uso";
+    case ELOOP:
+      return "um atalho (link) que leva a si mesmo";
+    case ENOMEM:
+      return "memória insuficiente";
+    case EINVAL:
+      return "um nome que o sistema de arquivos não aceita";
     default:
-      return "erro " + std::to_string(error_number) + " do sistema";
+      return "o sistema recusou a operação (código " +
+             std::to_string(error_number) + ")";
   }
 }
 

@@ -1,6 +1,10 @@
 #include "tools/import/source_bible.h"
 
 #include <algorithm>
+#include <string>
+
+#include "scripture/latin1.h"
+#include "tools/import/usfm_markers.h"
 
 namespace orvalia {
 
@@ -32,6 +36,18 @@ SourceBook& SourceBible::Book(const CanonicalBook& canon,
   return books.back();
 }
 
+std::string& SourceBible::StartVerse(SourceBook& book, int chapter, int verse) {
+  std::string& text = book.Verse(chapter, verse);
+  if (!text.empty()) {
+    text += ' ';
+    warnings.push_back(Utf8FromLatin1(book.canon->caption_name) + ' ' +
+                       std::to_string(chapter) + ':' + std::to_string(verse) +
+                       ": o número do versículo aparece mais de uma vez; os "
+                       "textos foram unidos");
+  }
+  return text;
+}
+
 void SourceBible::Skip(const std::string& name) {
   if (std::find(skipped.begin(), skipped.end(), name) == skipped.end()) {
     skipped.push_back(name);
@@ -39,28 +55,26 @@ void SourceBible::Skip(const std::string& name) {
 }
 
 void RemoveUsfmMarkers(SourceBible& bible) {
-  auto is_letter = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  auto is_name_character = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           (c >= '0' && c <= '9');
   };
-  auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
   for (SourceBook& book : bible.books) {
     for (std::vector<std::string>& chapter : book.chapters) {
       for (std::string& verse : chapter) {
         if (verse.find('\\') == std::string::npos) continue;
         std::string out;
         for (std::size_t i = 0; i < verse.size(); ++i) {
-          std::size_t end = i + 1;
-          if (verse[i] == '\\' && end < verse.size() && verse[end] == '+') {
-            ++end;
+          std::size_t start = i + 1;
+          if (verse[i] == '\\' && start < verse.size() && verse[start] == '+') {
+            ++start;
           }
-          if (verse[i] != '\\' || end >= verse.size() ||
-              !is_letter(verse[end])) {
+          std::size_t end = start;
+          while (end < verse.size() && is_name_character(verse[end])) ++end;
+          if (verse[i] != '\\' || !IsUsfmMarker(std::string_view(verse).substr(
+                                      start, end - start))) {
             out += verse[i];
             continue;
-          }
-          while (end < verse.size() &&
-                 (is_letter(verse[end]) || is_digit(verse[end]))) {
-            ++end;
           }
           if (end < verse.size() && verse[end] == '*') ++end;
           i = end - 1;

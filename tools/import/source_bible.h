@@ -46,18 +46,28 @@ struct SourceBible {
   // the next ones are added.
   std::deque<SourceBook> books;
   std::vector<std::string> skipped;  // other books, by the source's names
+  // What was imported but deserves a look, one line each (UTF-8).
+  std::vector<std::string> warnings;
   TranslationInfo info;
 
   // The book's entry, made on first use.
   SourceBook& Book(const CanonicalBook& canon, const std::string& file);
+  // Where the text of verse `verse` of chapter `chapter` of `book` goes, as
+  // a reader meets the verse's number. A number met again (a source that
+  // gives a verse in two pieces, or twice by mistake) continues the verse
+  // after a space, so that two words never run together, and is listed in
+  // the warnings.
+  std::string& StartVerse(SourceBook& book, int chapter, int verse);
   // Notes a book outside the canon once.
   void Skip(const std::string& name);
 };
 
 // Takes out of every verse the USFM markers a conversion left in XML text
-// (`\\nd`, `\\wj*`, `\\+add`): a backslash, an optional '+', letters and
-// digits, and the closing '*' where there is one. The space that follows an
-// opening marker stays, and the text rules collapse it.
+// (`\\nd`, `\\wj*`, `\\+add`): a backslash, an optional '+', a marker's
+// name, and the closing '*' where there is one. A backslash before a word
+// that is no marker ("\\43:1\\And the famine") stays as the source has it,
+// and the word with it. The space that follows an opening marker stays, and
+// the text rules collapse it.
 void RemoveUsfmMarkers(SourceBible& bible);
 
 }  // namespace orvalia

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "tools/import/source_bible.h"
 
@@ -17,6 +18,10 @@ SourceBible ReadOsis(const std::string& file, std::string xml);
 
 // A Zefania XML Bible.
 SourceBible ReadZefania(const std::string& file, std::string xml);
+
+// The JSON layout of the Portuguese Bible collections: an array of books
+// with "abbrev" and "chapters".
+SourceBible ReadJsonBible(const std::string& file, std::string_view text);
 
 // USFM, one file a book: a folder of them, a zip archive of them, or one
 // file.

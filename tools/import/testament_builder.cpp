@@ -30,11 +30,10 @@ TestamentOutput BuildTestament(const std::vector<Book>& books, Testament t) {
         chapter += std::to_string(v + 1) + ' ' + book.chapters[c][v] + "\r\n";
       }
       if (chapter.size() + 1 > kChapterTextBufferSize) {
-        throw ImportError{where + ": capítulo de " +
+        throw ImportError{where + ": o capítulo tem " +
                           std::to_string(chapter.size()) +
-                          " bytes não cabe na área de " +
-                          std::to_string(kChapterTextBufferSize) +
-                          " bytes de um capítulo com o zero final"};
+                          " caracteres, e o programa mostra capítulos de até " +
+                          std::to_string(kChapterTextBufferSize - 1)};
       }
       out.table.push_back(static_cast<std::uint32_t>(out.text.size()));
       out.text += chapter;

@@ -21,9 +21,8 @@ constexpr struct {
   SourceFormat format;
   const char* name;
 } kFormatNames[] = {
-    {SourceFormat::kOsis, "osis"},
-    {SourceFormat::kUsfm, "usfm"},
-    {SourceFormat::kZefania, "zefania"},
+    {SourceFormat::kOsis, "osis"},       {SourceFormat::kUsfm, "usfm"},
+    {SourceFormat::kZefania, "zefania"}, {SourceFormat::kJson, "json"},
     {SourceFormat::kBlivre, "blivre"},
 };
 
@@ -35,9 +34,11 @@ std::string BookName(const CanonicalBook& book) {
   return Utf8FromLatin1(book.caption_name);
 }
 
-// The 66 books in canonical order, each checked and converted to Latin-1.
+// The 66 books in canonical order, each checked and converted to Latin-1;
+// an empty chapter is kept, without verses, and listed in `warnings`.
 std::vector<Book> CanonBooks(const SourceBible& source,
-                             const std::filesystem::path& input) {
+                             const std::filesystem::path& input,
+                             std::vector<std::string>& warnings) {
   std::vector<Book> books;
   for (const CanonicalBook& canon : GetCanonicalBooks()) {
     const SourceBook* found = nullptr;
@@ -67,8 +68,8 @@ std::vector<Book> CanonBooks(const SourceBible& source,
         any = any || !converted.back().empty();
       }
       if (!any) {
-        throw ImportError{found->file + ": " + BookName(canon) + ' ' +
-                          std::to_string(c + 1) + ": capítulo vazio"};
+        warnings.push_back(BookName(canon) + ' ' + std::to_string(c + 1) +
+                           ": capítulo vazio, importado sem versículos");
       }
       book.chapters.push_back(std::move(converted));
     }
@@ -90,6 +91,7 @@ std::optional<SourceFormat> FormatOfHead(std::string_view head) {
     ++start;
   }
   if (head.compare(start, 4, "\\id ") == 0) return SourceFormat::kUsfm;
+  if (head.compare(start, 1, "[") == 0) return SourceFormat::kJson;
   if (head.compare(start, 1, "<") != 0) return std::nullopt;
   // The root element's name; the reader checks it again as it parses.
   if (head.find("<osis", start) != std::string_view::npos) {
@@ -109,16 +111,14 @@ bool EndsWith(std::string name, std::string_view suffix) {
 
 // A zip archive's one XML member, when it holds one: a Zefania or OSIS Bible
 // downloaded as it was packed.
-const ZipArchive::Member* XmlMember(const ZipArchive& archive) {
-  const ZipArchive::Member* found = nullptr;
-  int count = 0;
+std::vector<const ZipArchive::Member*> XmlMembers(const ZipArchive& archive) {
+  std::vector<const ZipArchive::Member*> found;
   for (const ZipArchive::Member& member : archive.members()) {
     if (EndsWith(member.name, ".xml") || EndsWith(member.name, ".osis")) {
-      found = &member;
-      ++count;
+      found.push_back(&member);
     }
   }
-  return count == 1 ? found : nullptr;
+  return found;
 }
 
 // The source as XML text, from the file or from its archive's one member.
@@ -130,34 +130,61 @@ XmlSource ReadXmlSource(const std::filesystem::path& input) {
   std::string text = ReadSourceFile(input);
   if (!IsZipHead(text)) return {input.string(), std::move(text)};
   const ZipArchive archive(input);
-  const ZipArchive::Member* member = XmlMember(archive);
-  if (member == nullptr) {
-    throw ImportError{input.string() +
-                      ": o arquivo zip não tem um só documento XML"};
+  const std::vector<const ZipArchive::Member*> members = XmlMembers(archive);
+  if (members.size() > 1) {
+    throw ImportError{input.string() + ": o arquivo zip tem " +
+                      std::to_string(members.size()) + " documentos XML (" +
+                      members[0]->name + ", " + members[1]->name +
+                      (members.size() > 2 ? ", ..." : "") +
+                      "), talvez uma Bíblia em cada: extraia a que quer e "
+                      "importe-a"};
   }
+  if (members.empty()) {
+    throw ImportError{input.string() + ": o arquivo zip não tem documento XML"};
+  }
+  const ZipArchive::Member* member = members.front();
   return {archive.Where(*member), archive.Read(*member, kMaxSourceFileSize)};
 }
 
-// An abbreviation made from the input's name when the source gives none.
-std::string AbbreviationFromName(const std::filesystem::path& input) {
+// A usable abbreviation made of what a source calls itself ("ZÜRCHER",
+// "BIBLE.SPARV") or of the input's name: accents taken off the letters,
+// dots and spaces made dashes, anything else left out; empty when nothing
+// is left.
+std::string UsableAbbreviation(std::string_view utf8) {
+  // Latin-1 0xC0 to 0xFF without their accents; '\0' for no letter.
+  static constexpr char kBase[] =
+      "AAAAAAACEEEEIIII\0NOOOOO\0OUUUUY\0\0aaaaaaaceeeeiiii\0nooooo\0ouuuuy\0y";
   std::string out;
-  for (const char c : input.stem().string()) {
+  for (const char c : Latin1FromUtf8(utf8)) {
     if (out.size() == kMaxAbbreviationLength) break;
-    if (IsValidAbbreviation(std::string(1, c))) out += c;
+    const auto byte = static_cast<unsigned char>(c);
+    const char plain = byte >= 0xC0           ? kBase[byte - 0xC0]
+                       : c == '.' || c == ' ' ? '-'
+                                              : c;
+    if (plain != '\0' && IsValidAbbreviation(std::string(1, plain))) {
+      out += plain;
+    }
   }
-  return out.empty() ? "BIBLIA" : out;
+  return out;
 }
 
 TranslationDescription Describe(const TranslationImportOptions& options,
                                 const TranslationInfo& info) {
-  const std::string abbreviation =
-      options.abbreviation.value_or(info.abbreviation).empty()
-          ? AbbreviationFromName(options.input)
-          : options.abbreviation.value_or(info.abbreviation);
+  // The user's own is taken as typed, or refused; the source's is made
+  // usable, for the user cannot mend it.
+  std::string abbreviation = options.abbreviation.value_or("");
+  if (!options.abbreviation) {
+    abbreviation = UsableAbbreviation(info.abbreviation);
+    if (abbreviation.empty()) {
+      abbreviation = UsableAbbreviation(options.input.stem().string());
+    }
+    if (abbreviation.empty()) abbreviation = "BIBLIA";
+  }
   if (!IsValidAbbreviation(abbreviation)) {
     throw ImportError{"abreviatura \"" + abbreviation + "\": use de 1 a " +
                       std::to_string(kMaxAbbreviationLength) +
-                      " letras, algarismos, '-' ou '_' (--abreviatura)"};
+                      " letras sem acento (A a Z), algarismos, '-' ou '_' "
+                      "(--abreviatura)"};
   }
   TranslationDescription d;
   d.abbreviation = abbreviation;
@@ -186,7 +213,7 @@ TranslationImportResult Run(const TranslationImportOptions& options,
   if (!format) {
     throw ImportError{options.input.string() +
                       ": não é uma Bíblia em OSIS, USFM, Zefania ou JSON "
-                      "(--formato osis|usfm|zefania|blivre)"};
+                      "(--formato osis|usfm|zefania|json|blivre)"};
   }
   result.format = *format;
   std::vector<Book> books;
@@ -205,13 +232,17 @@ TranslationImportResult Run(const TranslationImportOptions& options,
     SourceBible source;
     if (*format == SourceFormat::kUsfm) {
       source = ReadUsfm(options.input);
+    } else if (*format == SourceFormat::kJson) {
+      source =
+          ReadJsonBible(options.input.string(), ReadSourceFile(options.input));
     } else {
       XmlSource xml = ReadXmlSource(options.input);
       source = *format == SourceFormat::kOsis
                    ? ReadOsis(xml.name, std::move(xml.text))
                    : ReadZefania(xml.name, std::move(xml.text));
     }
-    books = CanonBooks(source, options.input);
+    result.warnings = source.warnings;
+    books = CanonBooks(source, options.input, result.warnings);
     info = source.info;
     result.skipped = source.skipped;
   }
@@ -262,9 +293,12 @@ std::optional<SourceFormat> DetectSourceFormat(
   const std::string head = Sniff(input);
   if (!IsZipHead(head)) return FormatOfHead(head);
   const ZipArchive archive(input);
-  if (const ZipArchive::Member* member = XmlMember(archive)) {
-    return FormatOfHead(
-        archive.Read(*member, kMaxSourceFileSize).substr(0, kSniffSize));
+  // An archive of several XML Bibles is taken for XML, and refused as such
+  // by name, not searched for USFM books it does not have.
+  const std::vector<const ZipArchive::Member*> members = XmlMembers(archive);
+  if (!members.empty()) {
+    return FormatOfHead(archive.Read(*members.front(), kMaxSourceFileSize)
+                            .substr(0, kSniffSize));
   }
   return SourceFormat::kUsfm;
 }

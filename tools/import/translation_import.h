@@ -14,9 +14,9 @@
 
 namespace orvalia {
 
-enum class SourceFormat { kOsis, kUsfm, kZefania, kBlivre };
+enum class SourceFormat { kOsis, kUsfm, kZefania, kJson, kBlivre };
 
-// "osis", "usfm", "zefania", "blivre".
+// "osis", "usfm", "zefania", "json", "blivre".
 std::optional<SourceFormat> ParseSourceFormat(std::string_view name);
 const char* SourceFormatName(SourceFormat format);
 
@@ -36,6 +36,9 @@ struct TranslationImportResult {
                       // line, in Portuguese
   SourceFormat format = SourceFormat::kOsis;
   std::vector<std::string> skipped;  // books outside the canon, as named
+  // What was imported but deserves a look: one line each, UTF-8, naming
+  // book, chapter and verse.
+  std::vector<std::string> warnings;
   TranslationDescription description;
 };
 

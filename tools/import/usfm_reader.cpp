@@ -3,11 +3,12 @@
 // references, figures, alternate and published numbers are left out with
 // their contents, heading and introduction paragraphs (\s, \ms, \mt, \r,
 // \ip ...) up to the next paragraph, and word attributes (\w
-// word|strong="H1234"\w*) after their bar. A psalm's title (\d) is
-// scripture: it begins the chapter's first verse. Every other marker is
-// taken for formatting: paragraph and poetry markers become a space,
-// character markers (\add, \nd, \wj ...) keep their words. In a folder or
-// an archive, a file that is no book of the canon (another book, front
+// word|strong="H1234"\w*) after their bar. A psalm's title (\d) and an
+// acrostic heading (\qa, Psalm 119's Hebrew letters) are scripture: each
+// begins the verse that follows it, wherever in the chapter it stands. Every
+// other marker is taken for formatting: paragraph and poetry markers become a
+// space, character markers (\add, \nd, \wj ...) keep their words. In a folder
+// or an archive, a file that is no book of the canon (another book, front
 // matter, a glossary, a licence without \id) is skipped and listed.
 #include <algorithm>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "tools/import/import_error.h"
 #include "tools/import/source_file.h"
 #include "tools/import/source_readers.h"
+#include "tools/import/usfm_markers.h"
 #include "tools/import/xml_events.h"
 #include "tools/import/zip_archive.h"
 
@@ -25,45 +27,6 @@ namespace {
 // A USFM book file is far below this; a larger member of an archive is not
 // one and is not unpacked.
 constexpr std::uint64_t kMaxBookFileSize = 16u << 20;
-
-// Markers whose contents, up to their closing marker, are not Bible text.
-bool IsLeftOutSpan(std::string_view marker) {
-  static constexpr std::string_view kSpans[] = {
-      "f", "fe", "ef", "x", "ex", "fig", "ca", "va", "vp", "cat", "rq", "jmp"};
-  return std::find(std::begin(kSpans), std::end(kSpans), marker) !=
-         std::end(kSpans);
-}
-
-// Paragraph markers whose paragraph is not Bible text: identification,
-// titles, headings, introductions, remarks.
-bool IsLeftOutParagraph(std::string_view marker) {
-  std::string_view base = marker;
-  while (!base.empty() && base.back() >= '0' && base.back() <= '9') {
-    base.remove_suffix(1);
-  }
-  static constexpr std::string_view kParagraphs[] = {
-      "id",  "ide",  "h",   "toc",  "toca", "mt",      "mte",   "ms",
-      "mr",  "s",    "sr",  "r",    "sp",   "cl",      "cp",    "rem",
-      "sts", "usfm", "imt", "imte", "is",   "ip",      "ipi",   "im",
-      "imi", "ipq",  "imq", "ipr",  "iq",   "ib",      "ili",   "iot",
-      "io",  "iex",  "ie",  "cd",   "lit",  "restore", "periph"};
-  return std::find(std::begin(kParagraphs), std::end(kParagraphs), base) !=
-         std::end(kParagraphs);
-}
-
-// Paragraph and poetry markers that separate the text around them.
-bool IsBreak(std::string_view marker) {
-  std::string_view base = marker;
-  while (!base.empty() && base.back() >= '0' && base.back() <= '9') {
-    base.remove_suffix(1);
-  }
-  static constexpr std::string_view kBreaks[] = {
-      "p",  "m",  "po",  "pr", "cls", "pmo", "pm", "pmc", "pmr", "pi", "mi",
-      "nb", "pc", "ph",  "b",  "q",   "qr",  "qc", "qa",  "qm",  "qd", "lh",
-      "li", "lf", "lim", "tr", "th",  "thr", "tc", "tcr", "pb"};
-  return std::find(std::begin(kBreaks), std::end(kBreaks), base) !=
-         std::end(kBreaks);
-}
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -145,15 +108,15 @@ class UsfmBookParser {
     }
     Advance();
     if (left_out_span_ > 0 || left_out_paragraph_ || in_attributes_) return;
-    if (in_title_ && verse_ == nullptr) {
+    if (c == '|' && character_depth_ > 0) {
+      in_attributes_ = true;
+      return;
+    }
+    if (in_title_) {
       AppendVerseText(pending_title_,
                       IsSpace(c) ? std::string_view(" ")
                                  : std::string_view(&text_[pos_ - 1], 1),
                       false);
-      return;
-    }
-    if (c == '|' && character_depth_ > 0) {
-      in_attributes_ = true;
       return;
     }
     if (c == '~' || IsSpace(c)) {
@@ -218,7 +181,7 @@ class UsfmBookParser {
         throw ImportError{Where() + ": versículo antes do primeiro \\c"};
       }
       const int verse = ReadNumber(kMaxSourceVerse, "versículo");
-      verse_ = &book_->Verse(chapter_, verse);
+      verse_ = &bible_.StartVerse(*book_, chapter_, verse);
       left_out_paragraph_ = false;
       in_title_ = false;
       word_break_ = true;
@@ -227,10 +190,9 @@ class UsfmBookParser {
         Append(" ");
         pending_title_.clear();
       }
-    } else if (name == "d") {
+    } else if (name == "d" || name == "qa") {
       left_out_paragraph_ = false;
       in_title_ = true;
-      Append(" ");
     } else if (IsLeftOutParagraph(name)) {
       left_out_paragraph_ = true;
       in_title_ = false;
@@ -272,7 +234,7 @@ class UsfmBookParser {
   SourceBible& bible_;
   bool one_of_many_;
   bool in_title_ = false;
-  std::string pending_title_;  // a title (\d) before its chapter's first verse
+  std::string pending_title_;  // a title (\d, \qa) waiting for its verse
   std::size_t pos_ = 0;
   int line_ = 1;
   SourceBook* book_ = nullptr;

@@ -12,7 +12,9 @@ namespace orvalia {
 // end, invisible characters (controls, zero-width spaces, the byte-order
 // mark) dropped, typographic quotes, dashes and the ellipsis as their plain
 // forms. Any other character outside Latin-1 throws an ImportError that
-// begins with `where` and names the character and its word.
+// begins with `where` and names the character and its word, or, for a
+// letter of another writing system (Greek, Cyrillic, Hebrew ...), the
+// writing system instead of the word.
 std::string ConvertVerse(std::string_view utf8, const std::string& where);
 
 }  // namespace orvalia

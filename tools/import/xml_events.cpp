@@ -4,6 +4,7 @@
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -99,7 +100,8 @@ std::string XmlErrorInWords(int code) {
     case XML_ERR_ATTRIBUTE_REDEFINED:
       return "uma marca mal escrita";
     default:
-      return "erro " + std::to_string(code) + " da leitura do XML";
+      return "o arquivo não segue as regras do XML (código " +
+             std::to_string(code) + " do leitor de XML)";
   }
 }
 
@@ -109,8 +111,17 @@ void OnError(void* user, xmlErrorPtr error) {
   if (context == nullptr) context = static_cast<xmlParserCtxtPtr>(user);
   if (context == nullptr || context->_private == nullptr) return;
   ParseState& state = *static_cast<ParseState*>(context->_private);
-  state.Fail(ImportError{state.file + ": linha " + std::to_string(error->line) +
-                         ": XML malformado: " + XmlErrorInWords(error->code)});
+  // Bytes that are no UTF-8 in a document read as UTF-8: the parser says
+  // so in its message only, under the code of any character it refuses.
+  const bool not_utf8 = error->message != nullptr &&
+                        std::strstr(error->message, "not proper UTF-8");
+  state.Fail(ImportError{
+      state.file + ": linha " + std::to_string(error->line) +
+      (not_utf8 ? ": o arquivo se diz UTF-8, mas tem letras em outra "
+                  "codificação (talvez Latin-1 ou Windows-1252); salve-o em "
+                  "UTF-8 ou declare a sua codificação no início "
+                  "(encoding=\"ISO-8859-1\")"
+                : ": XML malformado: " + XmlErrorInWords(error->code))});
 }
 
 // The character a UTF-8 text begins with; a malformed sequence gives 0,

@@ -83,7 +83,8 @@ class ZefaniaHandler : public XmlEventHandler {
       }
       const int verse =
           Number(attributes.Get("vnumber"), kMaxSourceVerse, "versículo");
-      verse_ = book_ == nullptr ? nullptr : &book_->Verse(chapter_, verse);
+      verse_ = book_ == nullptr ? nullptr
+                                : &bible_.StartVerse(*book_, chapter_, verse);
       word_break_ = true;
     } else if (name == "BR") {
       Append(" ");

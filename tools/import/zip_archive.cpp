@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 #include "tools/import/import_error.h"
 #include "tools/import/source_file.h"
 
@@ -20,8 +22,9 @@ void ZipArchive::Closer::operator()(void* archive) const {
   zip_discard(static_cast<zip_t*>(archive));
 }
 
-ZipArchive::ZipArchive(const std::filesystem::path& path)
-    : path_(path.string()) {
+ZipArchive::ZipArchive(const std::filesystem::path& path,
+                       std::uint64_t max_unpacked)
+    : path_(path.string()), max_unpacked_(max_unpacked) {
   SourceFile file(path, kMaxSourceFileSize);
   int error = 0;
   zip_t* archive = zip_fdopen(file.fd(), ZIP_RDONLY, &error);
@@ -52,10 +55,20 @@ std::string ZipArchive::Where(const Member& member) const {
 std::string ZipArchive::Read(const Member& member,
                              std::uint64_t max_size) const {
   const std::string where = Where(member);
-  if (member.size > max_size) {
-    throw ImportError{where + ": grande demais (mais de " +
-                      std::to_string(max_size >> 20) + " MB)"};
-  }
+  // Each member within its cap, and all that is read within the archive's:
+  // many members each under the cap would hold the whole import's memory.
+  const std::uint64_t left = max_unpacked_ - unpacked_;
+  const std::uint64_t cap = std::min(max_size, left);
+  auto too_large = [&] {
+    return cap < max_size
+               ? ImportError{path_ +
+                             ": descompactado, o arquivo zip passa de " +
+                             std::to_string(max_unpacked_ >> 20) +
+                             " MB, mais do que qualquer Bíblia"}
+               : ImportError{where + ": grande demais (mais de " +
+                             std::to_string(max_size >> 20) + " MB)"};
+  };
+  if (member.size > cap) throw too_large();
   std::unique_ptr<zip_file_t, ZipFileCloser> file(
       zip_fopen_index(static_cast<zip_t*>(archive_.get()), member.index, 0));
   if (!file) throw ImportError{where + ": não foi possível descompactar"};
@@ -63,18 +76,16 @@ std::string ZipArchive::Read(const Member& member,
   std::string text;
   text.reserve(static_cast<std::size_t>(member.size));
   char step[1 << 16];
-  std::size_t got = 0;
-  while (got <= max_size) {
+  std::uint64_t got = 0;
+  while (got <= cap) {
     const zip_int64_t n = zip_fread(file.get(), step, sizeof step);
     if (n < 0) throw ImportError{where + ": não foi possível descompactar"};
     if (n == 0) break;
     text.append(step, static_cast<std::size_t>(n));
-    got += static_cast<std::size_t>(n);
+    got += static_cast<std::uint64_t>(n);
   }
-  if (got > max_size) {
-    throw ImportError{where + ": grande demais (mais de " +
-                      std::to_string(max_size >> 20) + " MB)"};
-  }
+  if (got > cap) throw too_large();
+  unpacked_ += got;
   return text;
 }
 

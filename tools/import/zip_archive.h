@@ -12,6 +12,11 @@
 
 namespace orvalia {
 
+// All the members read from one archive hold at most this much: the
+// largest Bible with notes and Strong's numbers on every word, unpacked,
+// several times over.
+inline constexpr std::uint64_t kMaxArchiveUnpackedSize = 128u << 20;
+
 // True when `head` (a file's first bytes) begins a zip archive.
 bool IsZipHead(std::string_view head);
 
@@ -24,14 +29,17 @@ class ZipArchive {
   };
 
   // Opens `path` as a regular file; throws an ImportError naming it when it
-  // is not a readable zip archive.
-  explicit ZipArchive(const std::filesystem::path& path);
+  // is not a readable zip archive. Reads of more than `max_unpacked` bytes
+  // in all are refused.
+  explicit ZipArchive(const std::filesystem::path& path,
+                      std::uint64_t max_unpacked = kMaxArchiveUnpackedSize);
   ~ZipArchive();
 
   // The files it holds (folders left out), in the archive's order.
   const std::vector<Member>& members() const { return members_; }
-  // The member's contents; throws when it holds more than `max_size` bytes
-  // or cannot be unpacked.
+  // The member's contents; throws when it holds more than `max_size` bytes,
+  // would take the archive's reads past their limit, or cannot be
+  // unpacked.
   std::string Read(const Member& member, std::uint64_t max_size) const;
   // "archive.zip: member" for messages.
   std::string Where(const Member& member) const;
@@ -43,6 +51,8 @@ class ZipArchive {
   std::string path_;
   std::unique_ptr<void, Closer> archive_;
   std::vector<Member> members_;
+  std::uint64_t max_unpacked_;
+  mutable std::uint64_t unpacked_ = 0;  // read so far
 };
 
 }  // namespace orvalia
