@@ -5,6 +5,7 @@
 
 #include "platform/message_box.h"
 #include "scripture/testament.h"
+#include "scripture/visible_controls.h"
 
 namespace orvalia {
 
@@ -16,7 +17,8 @@ int ReportMissingTestaments(const std::filesystem::path& directory,
     std::error_code error;
     if (std::filesystem::is_regular_file(file, error)) continue;
     ++missing;
-    out << "orvalia: o arquivo " << file.string()
+    out << "orvalia: o arquivo "
+        << VisibleControls(file.string(), TextEncoding::kUtf8)
         << " não foi encontrado; os textos do "
         << (t == Testament::kOld ? "Velho" : "Novo")
         << " Testamento aparecerão vazios\n";
@@ -41,7 +43,8 @@ LoadedTranslation LoadStartTranslation(const TranslationState& list,
     TranslationLoad load = LoadTranslation(folder);
     if (load.translation) return std::move(*load.translation);
     const std::string refusal = RefusalMessage(folder, load.error);
-    out << "orvalia: " << refusal << '\n' << std::flush;
+    out << "orvalia: " << VisibleControls(refusal, TextEncoding::kUtf8) << '\n'
+        << std::flush;
     platform::ShowStartupMessage("Orvalia", refusal);
   }
   return UnusableTranslation(list.start);

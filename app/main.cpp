@@ -10,9 +10,12 @@
 #include "app/splash_dialog.h"
 #include "app/start_reference.h"
 #include "app/start_up.h"
+#include "platform/qt_text_zoom.h"
 #include "platform/termination.h"
+#include "platform/view_settings_file.h"
 #include "platform/window.h"
 #include "scripture/latin1.h"
+#include "scripture/visible_controls.h"
 
 namespace {
 
@@ -31,10 +34,11 @@ std::filesystem::path InstalledTranslations(
 // The translations there are: those installed and imported, and the
 // folder the program was started in.
 orvalia::TranslationState ListTranslations(
-    const std::filesystem::path& data_folder) {
+    const std::filesystem::path& data_folder,
+    const orvalia::UserEnvironment& env) {
   orvalia::TranslationState list;
-  list.places =
-      orvalia::DefaultTranslationPlaces(InstalledTranslations(data_folder));
+  list.places = orvalia::DefaultTranslationPlaces(
+      InstalledTranslations(data_folder), env);
   // A working folder deleted under the program has no path any more; its
   // data files are then named by their relative names, and found missing.
   std::error_code no_folder;
@@ -50,16 +54,19 @@ int main(int argc, char** argv) {
       orvalia::TakeDataFolderOption(argc, argv);
   orvalia::platform::Application application(argc, argv);
   const orvalia::platform::TerminationCloser close_on_terminate;
+  // The user's folders, by one rule for everything the program keeps.
+  const orvalia::UserEnvironment env =
+      orvalia::UserEnvironment::OfThisProcess();
+  orvalia::platform::KeepViewSettingsIn(
+      orvalia::platform::ViewSettingsPath(env));
   // Installed, the program works in a folder of the user's own; a
   // temporary one goes away at the end of main.
   const bool installed = !data_folder.empty();
   const std::optional<orvalia::WorkingFolder> working_folder =
-      installed ? orvalia::EnterWorkingFolder(
-                      data_folder, orvalia::UserEnvironment::OfThisProcess(),
-                      std::cerr)
+      installed ? orvalia::EnterWorkingFolder(data_folder, env, std::cerr)
                 : std::nullopt;
   if (installed && !working_folder) return 1;
-  orvalia::TranslationState list = ListTranslations(data_folder);
+  orvalia::TranslationState list = ListTranslations(data_folder, env);
   orvalia::LoadedTranslation first =
       orvalia::LoadStartTranslation(list, std::cerr);
   // What the window system left of the arguments: a reference to open,
@@ -67,9 +74,13 @@ int main(int argc, char** argv) {
   const orvalia::StartReference start =
       orvalia::ReadStartReference(argc, argv, first);
   if (!start.refusal.empty()) {
-    std::cerr << "orvalia: " << orvalia::Utf8FromLatin1(start.refusal) << '\n';
+    std::cerr << "orvalia: "
+              << orvalia::Utf8FromLatin1(orvalia::VisibleControls(
+                     start.refusal, orvalia::TextEncoding::kLatin1))
+              << '\n';
     return 2;
   }
   orvalia::ProgramState state(std::move(list), std::move(first));
+  state.import_folder = env.home;
   return orvalia::RunShell(application, state, start.open_at);
 }

@@ -28,16 +28,11 @@ void RebuildMenu(platform::MainWindow& window, ProgramState& state) {
 // import's warnings, and says how many more there are.
 constexpr std::size_t kMaxImportWarningsShown = 10;
 
-// The chooser of a Bible to import: in the folder last used, else the home
-// folder, listing the forms the importer reads first.
+// The chooser of a Bible to import: in the folder last used (the home
+// folder at first), listing the forms the importer reads first.
 platform::FileChooser ImportFileChooser(const ProgramState& state) {
-  std::filesystem::path folder = state.import_folder;
-  if (folder.empty()) {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr) folder = home;
-  }
   return {"Importar tradução"_latin1,
-          folder,
+          state.import_folder,
           {{"Bíblias"_latin1, "*.xml *.osis *.zip *.usfm *.sfm *.json"},
            {"Todos os arquivos"_latin1, "*"}}};
 }
@@ -76,6 +71,14 @@ void ReloadIfReplaced(platform::MainWindow& window, ProgramState& state) {
 
 void ImportTranslationFromMenu(platform::MainWindow& window,
                                ProgramState& state) {
+  if (state.translations.places.user_root.empty()) {
+    platform::ShowMessageBox(
+        &window,
+        "Não há pasta pessoal onde guardar uma tradução importada: defina "
+        "HOME ou XDG_DATA_HOME com um caminho absoluto."_latin1,
+        "Importar tradução"_latin1);
+    return;
+  }
   const std::optional<std::filesystem::path> file =
       state.choose_file(&window, ImportFileChooser(state));
   if (!file) return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "scripture/visible_controls.h"
 
 namespace orvalia {
 
@@ -50,7 +51,7 @@ std::optional<WorkingFolder> EnterWorkingFolder(
   }
   std::string text;
   for (const std::string& problem : problems) {
-    err << "orvalia: " << problem << '\n';
+    err << "orvalia: " << VisibleControls(problem, TextEncoding::kUtf8) << '\n';
     text += (text.empty() ? "" : "\n") + problem;
   }
   err << std::flush;

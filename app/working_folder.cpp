@@ -1,6 +1,5 @@
 #include "app/working_folder.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,11 +25,6 @@ constexpr const char* kTemporaryFolderPattern = "orvalia-XXXXXX";
 // Folders the program creates are the user's alone, as XDG asks of the data
 // folder itself.
 constexpr mode_t kFolderMode = 0700;
-
-std::string Getenv(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
@@ -186,28 +180,10 @@ void RemoveTemporaryFolder(const fs::path& folder) {
 
 }  // namespace
 
-UserEnvironment UserEnvironment::OfThisProcess() {
-  UserEnvironment env;
-  env.user = geteuid();
-  env.home = Getenv("HOME");
-  if (env.home.empty()) {
-    if (const passwd* entry = getpwuid(env.user)) env.home = entry->pw_dir;
-  }
-  env.xdg_data_home = Getenv("XDG_DATA_HOME");
-  env.tmpdir = Getenv("TMPDIR");
-  return env;
-}
-
 fs::path PersonalWorkingFolder(const fs::path& data_folder,
                                const UserEnvironment& env) {
-  fs::path base;
-  if (fs::path xdg = env.xdg_data_home; xdg.is_absolute()) {
-    base = xdg;
-  } else if (fs::path home = env.home; home.is_absolute()) {
-    base = home / ".local" / "share";
-  } else {
-    return {};
-  }
+  const fs::path base = env.DataHome();
+  if (base.empty()) return {};
   return (base / kProgramFolderName / kWorkingFoldersName /
           InstallationKey(data_folder))
       .lexically_normal();
@@ -237,8 +213,9 @@ WorkingFolder WorkingFolder::Prepare(const fs::path& data_folder_given,
 
   const fs::path personal = PersonalWorkingFolder(data_folder, env);
   const Refusal refusal =
-      personal.empty() ? Refusal{"nem XDG_DATA_HOME nem HOME indicam uma pasta"}
-                       : UsePersonalFolder(personal, data_folder, env);
+      personal.empty()
+          ? Refusal{"nem XDG_DATA_HOME nem a pasta pessoal indicam uma pasta"}
+          : UsePersonalFolder(personal, data_folder, env);
   if (refusal.why.empty()) {
     result.path_ = personal;
     return result;

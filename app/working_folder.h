@@ -6,12 +6,12 @@
 #ifndef ORVALIA_APP_WORKING_FOLDER_H_
 #define ORVALIA_APP_WORKING_FOLDER_H_
 
-#include <sys/types.h>
-
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "scripture/user_environment.h"
 
 namespace orvalia {
 
@@ -19,23 +19,10 @@ namespace orvalia {
 inline constexpr std::array<const char*, 4> kDataFileNames = {
     "NOVO.DAT", "VELHO.DAT", "NOVO.IDX", "VELHO.IDX"};
 
-// What decides where the working folder goes: the environment and the user
-// the program runs as. Empty strings stand for unset variables.
-struct UserEnvironment {
-  std::string home;           // HOME
-  std::string xdg_data_home;  // XDG_DATA_HOME
-  std::string tmpdir;         // TMPDIR
-  uid_t user = 0;             // the effective user
-
-  static UserEnvironment OfThisProcess();
-};
-
 // The personal working folder for `data_folder`:
-// $XDG_DATA_HOME/orvalia/trabalho/<key>, or ~/.local/share/... when
-// XDG_DATA_HOME is unset or relative (a relative one is ignored, as the XDG
-// base-directory rules say). The key tells installations apart, so that a
-// system and a personal installation never share links. Empty when neither
-// variable gives an absolute folder.
+// <the user's data folder>/orvalia/trabalho/<key> (see UserEnvironment).
+// The key tells installations apart, so that a system and a personal
+// installation never share links. Empty when the user has no data folder.
 std::filesystem::path PersonalWorkingFolder(
     const std::filesystem::path& data_folder, const UserEnvironment& env);
 

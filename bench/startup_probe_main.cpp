@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   // The translations listed and the first loaded as the program does at
   // start (no installed ones: the probe runs from the build).
   orvalia::TranslationState list;
-  list.places = orvalia::DefaultTranslationPlaces({});
+  list.places = orvalia::DefaultTranslationPlaces(
+      {}, orvalia::UserEnvironment::OfThisProcess());
   list.start = std::filesystem::current_path();
   list.translations = orvalia::ProgramTranslations(list);
   orvalia::LoadedTranslation first =

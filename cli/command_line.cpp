@@ -34,10 +34,12 @@ constexpr std::string_view kHelp =
     "\n"
     "Opções dos dois subcomandos:\n"
     "  --dados PASTA     lê NOVO.DAT e VELHO.DAT dessa pasta (sem ela nem\n"
-    "                    --traducao: a pasta atual, se os tiver, senão a\n"
-    "                    pasta de dados instalada)\n"
+    "                    --traducao: a pasta de dados instalada; a pasta\n"
+    "                    atual só com --dados .)\n"
     "  --traducao ABREV  lê a tradução importada ou instalada dessa\n"
     "                    abreviatura (BLIVRE, a dos dados de sempre)\n"
+    "  --cru             caracteres de controle do texto tal como estão, só\n"
+    "                    quando a saída não é um terminal\n"
     "  -h, --help        mostra a ajuda do subcomando\n"
     "\n"
     "  --help            mostra esta ajuda\n"
@@ -122,8 +124,8 @@ std::optional<LoadedTranslation> Load(const std::filesystem::path& folder,
 // The folder of the translation whose abbreviation is `abbreviation`,
 // compared without regard to case; else reports the ones there are.
 std::optional<std::filesystem::path> TranslationFolder(
-    std::string_view abbreviation) {
-  const std::vector<Translation> translations = AvailableTranslations();
+    std::string_view abbreviation, const UserEnvironment& env) {
+  const std::vector<Translation> translations = AvailableTranslations(env);
   std::string known;
   for (const Translation& t : translations) {
     if (SameAbbreviation(t.description.abbreviation, abbreviation)) {
@@ -148,7 +150,7 @@ std::optional<LoadedTranslation> ChooseTranslation(
   if (given.folder) return Load(*given.folder, tables, named);
   if (given.translation) {
     std::optional<std::filesystem::path> folder =
-        TranslationFolder(*given.translation);
+        TranslationFolder(*given.translation, given.user);
     if (!folder) return std::nullopt;
     return Load(*folder, tables, named);
   }
@@ -165,7 +167,7 @@ std::optional<LoadedTranslation> ChooseTranslation(
   return std::nullopt;
 }
 
-int RunCommandLine(const Arguments& arguments) {
+int RunCommandLine(const Arguments& arguments, const UserEnvironment& env) {
   if (arguments.empty()) {
     ReportError("falta o subcomando (veja orvalia --help)");
     return kError;
@@ -182,8 +184,8 @@ int RunCommandLine(const Arguments& arguments) {
     out.Utf8("orvalia " ORVALIA_VERSION "\n");
     return kFound;
   }
-  if (command == "ler") return RunRead(rest);
-  if (command == "buscar") return RunSearch(rest);
+  if (command == "ler") return RunRead(rest, env);
+  if (command == "buscar") return RunSearch(rest, env);
   const std::optional<std::string> name = ArgumentToLatin1(command);
   ReportError("subcomando desconhecido: '" + name.value_or("?") +
               "' (veja orvalia --help)");

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "scripture/user_environment.h"
 #include "translation/loaded_translation.h"
 
 namespace orvalia::cli {
@@ -20,17 +21,23 @@ inline constexpr int kError = 2;
 
 using Arguments = std::vector<std::string_view>;
 
-// Runs the command line with the arguments after the program's name.
-int RunCommandLine(const Arguments& arguments);
+// Asks for the text's control characters as they are (see Output).
+inline constexpr std::string_view kRawOption = "--cru";
 
-int RunRead(const Arguments& arguments);
-int RunSearch(const Arguments& arguments);
+// Runs the command line with the arguments after the program's name, for
+// the user whose folders `env` gives.
+int RunCommandLine(const Arguments& arguments, const UserEnvironment& env);
+
+int RunRead(const Arguments& arguments, const UserEnvironment& env);
+int RunSearch(const Arguments& arguments, const UserEnvironment& env);
 
 // Where the user said the data is: a folder (--dados) or a translation's
-// abbreviation (--traducao), or neither.
+// abbreviation (--traducao), or neither; and whose imports --traducao
+// looks among.
 struct DataChoice {
   std::optional<std::filesystem::path> folder;
   std::optional<std::string> translation;  // as typed, UTF-8
+  UserEnvironment user;
 };
 
 // "--dados PASTA", "--dados=PASTA", "--traducao ABREV" or "--traducao=ABREV"

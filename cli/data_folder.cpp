@@ -32,15 +32,15 @@ std::optional<std::filesystem::path> InstalledDataFolder() {
 
 }  // namespace
 
-std::vector<Translation> AvailableTranslations() {
+std::vector<Translation> AvailableTranslations(const UserEnvironment& env) {
   const std::optional<std::filesystem::path> installed = InstalledDataFolder();
   const TranslationPlaces places = DefaultTranslationPlaces(
-      installed ? *installed / "traducoes" : std::filesystem::path());
+      installed ? *installed / "traducoes" : std::filesystem::path(), env);
   return TranslationList(FindDataFolder(), places.roots);
 }
 
 std::vector<std::filesystem::path> DataFolderCandidates() {
-  std::vector<std::filesystem::path> folders = {"."};
+  std::vector<std::filesystem::path> folders;
   if (std::optional<std::filesystem::path> installed = InstalledDataFolder()) {
     folders.push_back(*installed);
   }

@@ -1,9 +1,10 @@
 // Where the command line finds the data files (NOVO.DAT, VELHO.DAT): the
-// folder given with --dados; else the working directory, when it holds
-// them, as the program has always opened them; else the folder the
-// installation put them in, found relative to the executable, so that the
-// commands work from any folder after installing. With --traducao, the
-// translation of that abbreviation among those the program itself lists.
+// folder given with --dados; else the folder the installation put them in,
+// found relative to the executable, so that the commands work from any
+// folder after installing. The working directory is read only when named
+// (--dados .): a shared folder such as /tmp may hold anyone's files. With
+// --traducao, the translation of that abbreviation among those the program
+// itself lists.
 #ifndef ORVALIA_CLI_DATA_FOLDER_H_
 #define ORVALIA_CLI_DATA_FOLDER_H_
 
@@ -21,11 +22,11 @@ std::vector<std::filesystem::path> DataFolderCandidates();
 // The first candidate that holds a testament file, or nullopt.
 std::optional<std::filesystem::path> FindDataFolder();
 
-// The translations --traducao chooses among: the data found as above
-// (described by its TRADUCAO.TXT, else as the translation the program is
-// built with), then the installed ones (share/orvalia/traducoes) and the
-// user's imports ($XDG_DATA_HOME/orvalia/traducoes).
-std::vector<Translation> AvailableTranslations();
+// The translations --traducao chooses among: the installed data found as
+// above (described by its TRADUCAO.TXT, else as the translation the
+// program is built with), then the installed ones (share/orvalia/traducoes)
+// and the user's imports ($XDG_DATA_HOME/orvalia/traducoes).
+std::vector<Translation> AvailableTranslations(const UserEnvironment& env);
 
 }  // namespace orvalia::cli
 

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "cli/command_line.h"
+#include "scripture/user_environment.h"
 
 int main(int argc, char** argv) {
   orvalia::cli::Arguments arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
-  return orvalia::cli::RunCommandLine(arguments);
+  return orvalia::cli::RunCommandLine(
+      arguments, orvalia::UserEnvironment::OfThisProcess());
 }

@@ -17,7 +17,8 @@ namespace orvalia::cli {
 namespace {
 
 constexpr std::string_view kReadHelp =
-    "Uso: orvalia ler [--dados PASTA | --traducao ABREV] REFERÊNCIA...\n"
+    "Uso: orvalia ler [--dados PASTA | --traducao ABREV] [--cru] "
+    "REFERÊNCIA...\n"
     "\n"
     "Mostra os versículos das referências, cada capítulo com seu título.\n"
     "Formas aceitas: \"Jo 3:16\", \"João 3.16-18\", \"jo 3,16\", \"Sl 23\", "
@@ -34,6 +35,8 @@ constexpr std::string_view kReadHelp =
     "  --traducao ABREV  lê a tradução importada ou instalada dessa "
     "abreviatura\n"
     "                    (sem distinguir maiúsculas)\n"
+    "  --cru             caracteres de controle do texto tal como estão, só\n"
+    "                    quando a saída não é um terminal\n"
     "\n"
     "Saída: 0 quando algo foi mostrado, 1 quando nada, 2 em erro.\n";
 
@@ -102,8 +105,10 @@ bool PrintPassage(const Passage& passage, ChapterCache& chapters, Output& out) {
 
 }  // namespace
 
-int RunRead(const Arguments& arguments) {
+int RunRead(const Arguments& arguments, const UserEnvironment& env) {
   DataChoice data;
+  data.user = env;
+  bool raw = false;
   std::string references;
   bool options_end = false;
   for (std::size_t i = 0; i < arguments.size();) {
@@ -122,6 +127,11 @@ int RunRead(const Arguments& arguments) {
       }
       if (TakeDataOption(arguments, i, data, error)) {
         if (error) return kError;
+        continue;
+      }
+      if (argument == kRawOption) {
+        raw = true;
+        ++i;
         continue;
       }
       ReportError("opção desconhecida: "_latin1 +
@@ -173,7 +183,7 @@ int RunRead(const Arguments& arguments) {
       }
     }
   }
-  Output out(stdout);
+  Output out(stdout, ControlsFor(stdout, raw));
   bool printed = false;
   for (std::size_t k = 0; k < parse.passages.size(); ++k) {
     if (k > 0 && printed) out.Utf8("\n");

@@ -32,7 +32,7 @@ namespace orvalia::cli {
 namespace {
 
 constexpr std::string_view kSearchHelp =
-    "Uso: orvalia buscar [--velho | --novo] [-i] [-c] [--cor=QUANDO] "
+    "Uso: orvalia buscar [--velho | --novo] [-i] [-c] [--cor=QUANDO] [--cru] "
     "[--dados PASTA | --traducao ABREV] TERMO...\n"
     "\n"
     "Lista cada versículo que contém o termo, um por linha, \"Livro C:V "
@@ -45,6 +45,8 @@ constexpr std::string_view kSearchHelp =
     "programa)\n"
     "  -c                mostra só quantos versículos\n"
     "  --cor=QUANDO      destaca o termo: auto (num terminal), sempre, nunca\n"
+    "  --cru             caracteres de controle do texto tal como estão, só\n"
+    "                    quando a saída não é um terminal\n"
     "  --dados PASTA     lê NOVO.DAT e VELHO.DAT dessa pasta\n"
     "  --traducao ABREV  lê a tradução importada ou instalada dessa "
     "abreviatura\n"
@@ -63,6 +65,7 @@ struct SearchOptions {
   bool new_testament = false;
   bool folded = false;
   bool count_only = false;
+  bool raw = false;
   Colour colour = Colour::kAuto;
   DataChoice data;
   std::string term;  // Latin-1
@@ -83,8 +86,10 @@ std::optional<Colour> ParseColour(std::string_view when) {
 
 // Nullopt after reporting an error; `help` set when help was printed.
 std::optional<SearchOptions> ParseOptions(const Arguments& arguments,
+                                          const UserEnvironment& env,
                                           bool& help) {
   SearchOptions options;
+  options.data.user = env;
   std::vector<std::string> words;
   bool options_end = false;
   for (std::size_t i = 0; i < arguments.size();) {
@@ -117,6 +122,8 @@ std::optional<SearchOptions> ParseOptions(const Arguments& arguments,
       options.old_testament = true;
     } else if (argument == "--novo") {
       options.new_testament = true;
+    } else if (argument == kRawOption) {
+      options.raw = true;
     } else if (argument == "--cor" || argument == "--color") {
       options.colour = Colour::kAuto;
     } else if (argument.starts_with("--cor=") ||
@@ -272,9 +279,10 @@ std::optional<long> CountVerses(const SearchOptions& options,
 
 }  // namespace
 
-int RunSearch(const Arguments& arguments) {
+int RunSearch(const Arguments& arguments, const UserEnvironment& env) {
   bool help = false;
-  const std::optional<SearchOptions> options = ParseOptions(arguments, help);
+  const std::optional<SearchOptions> options =
+      ParseOptions(arguments, env, help);
   if (help) {
     Output out(stdout);
     out.Utf8(kSearchHelp);
@@ -301,7 +309,7 @@ int RunSearch(const Arguments& arguments) {
   const bool colour =
       options->colour == Colour::kAlways ||
       (options->colour == Colour::kAuto && StandardOutputIsTerminal());
-  Output out(stdout);
+  Output out(stdout, ControlsFor(stdout, options->raw));
   long count = 0;
   for (Testament t : {Testament::kOld, Testament::kNew}) {
     if (!Searches(*options, t)) continue;

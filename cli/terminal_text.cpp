@@ -1,5 +1,7 @@
 #include "cli/terminal_text.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -7,6 +9,7 @@
 #include <utility>
 
 #include "scripture/plain_text.h"
+#include "scripture/visible_controls.h"
 
 namespace orvalia::cli {
 
@@ -16,16 +19,29 @@ std::optional<std::string> ArgumentToLatin1(std::string_view utf8) {
   return std::move(plain.latin1);
 }
 
+ControlCharacters ControlsFor(std::FILE* stream, bool raw_asked) {
+  return raw_asked && isatty(fileno(stream)) == 0 ? ControlCharacters::kRaw
+                                                  : ControlCharacters::kShown;
+}
+
 void Output::Latin1(std::string_view text) {
-  // Runs of ASCII go in whole; any other byte becomes its two UTF-8 bytes.
+  // Runs of printable ASCII go in whole; a control character becomes its
+  // escape, any other byte its two UTF-8 bytes.
+  const bool show = controls_ == ControlCharacters::kShown;
   while (!text.empty()) {
-    const auto ascii = std::find_if(text.begin(), text.end(), [](char c) {
-      return static_cast<unsigned char>(c) >= 0x80;
+    const auto plain = std::find_if(text.begin(), text.end(), [&](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return byte >= 0x80 || (show && IsControlCharacter(byte));
     });
-    pending_.append(text.begin(), ascii);
-    text.remove_prefix(static_cast<std::size_t>(ascii - text.begin()));
+    pending_.append(text.begin(), plain);
+    text.remove_prefix(static_cast<std::size_t>(plain - text.begin()));
     if (text.empty()) break;
     const auto c = static_cast<unsigned char>(text.front());
+    if (show && IsControlCharacter(c)) {
+      AppendControlEscape(pending_, c);
+      text.remove_prefix(1);
+      continue;
+    }
     const char utf8[] = {static_cast<char>(0xC0 | (c >> 6)),
                          static_cast<char>(0x80 | (c & 0x3F))};
     pending_.append(utf8, sizeof utf8);

@@ -14,6 +14,14 @@ namespace orvalia::cli {
 // all, since it could never be found in the text.
 std::optional<std::string> ArgumentToLatin1(std::string_view utf8);
 
+// How Latin-1 text reaches the stream: with its control characters shown
+// as escapes (see VisibleControls), or byte for byte, which only a command
+// whose output is no terminal gives when asked to (--cru).
+enum class ControlCharacters { kShown, kRaw };
+
+// Whether text for `stream` goes raw: asked for, and not to a terminal.
+ControlCharacters ControlsFor(std::FILE* stream, bool raw_asked);
+
 // Gathers output and writes it to a stream in large pieces, converting the
 // program's Latin-1 text to UTF-8 on the way.
 class Output {
@@ -21,15 +29,18 @@ class Output {
   // The buffer is taken once, the size of a write and a line more: grown
   // by doubling it would pass the size from which the C library maps each
   // block afresh, and a short-lived command pays for every fresh page.
-  explicit Output(std::FILE* stream) : stream_(stream) {
+  explicit Output(std::FILE* stream,
+                  ControlCharacters controls = ControlCharacters::kShown)
+      : stream_(stream), controls_(controls) {
     pending_.reserve(kFlushSize + kLineRoom);
   }
   ~Output() { Flush(); }
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
+  // Text from the data, a file name or an argument.
   void Latin1(std::string_view text);
-  // Text that is UTF-8 already (the program's own messages, escapes).
+  // The program's own text, UTF-8 already (messages, colour escapes).
   void Utf8(std::string_view text);
   void Flush();
 
@@ -41,6 +52,7 @@ class Output {
     if (pending_.size() >= kFlushSize) Flush();
   }
   std::FILE* stream_;
+  ControlCharacters controls_;
   std::string pending_;
 };
 

@@ -13,6 +13,9 @@
 namespace orvalia::platform {
 namespace {
 
+// The application's property that holds the settings file's path.
+constexpr const char* kViewSettingsProperty = "orvalia-view-settings";
+
 constexpr double kPointsPerStep = 1.0;
 // However small the user makes it, text stays readable in shape.
 constexpr double kMinPoints = 4.0;
@@ -50,7 +53,7 @@ class TextZoom : public QObject {
         base_points_(view.font().pointSizeF()) {
     view.installEventFilter(this);
     view.viewport()->installEventFilter(this);
-    Apply(ReadZoomStep(ViewSettingsPath()));
+    Apply(ReadZoomStep(ViewSettingsFile()));
   }
 
   void Apply(int step) {
@@ -108,7 +111,7 @@ class TextZoom : public QObject {
     step = std::clamp(step, kMinZoomStep, kMaxZoomStep);
     // Where the file cannot be written the views still follow, for this
     // start only.
-    WriteZoomStep(ViewSettingsPath(), step);
+    WriteZoomStep(ViewSettingsFile(), step);
     for (QWidget* widget : QApplication::allWidgets()) {
       for (QObject* child : widget->children()) {
         if (auto* zoom = dynamic_cast<TextZoom*>(child)) zoom->Apply(step);
@@ -125,6 +128,18 @@ class TextZoom : public QObject {
 };
 
 }  // namespace
+
+void KeepViewSettingsIn(const std::filesystem::path& file) {
+  QCoreApplication::instance()->setProperty(
+      kViewSettingsProperty, QByteArray::fromStdString(file.native()));
+}
+
+std::filesystem::path ViewSettingsFile() {
+  return QCoreApplication::instance()
+      ->property(kViewSettingsProperty)
+      .toByteArray()
+      .toStdString();
+}
 
 void FollowTextZoom(QTextEdit& view) {
   for (QObject* child : view.children()) {

@@ -5,9 +5,16 @@
 #ifndef ORVALIA_PLATFORM_QT_TEXT_ZOOM_H_
 #define ORVALIA_PLATFORM_QT_TEXT_ZOOM_H_
 
+#include <filesystem>
+
 class QTextEdit;
 
 namespace orvalia::platform {
+
+// Where the size is kept, decided once at start (see ViewSettingsPath); with
+// none, the size holds for this start only.
+void KeepViewSettingsIn(const std::filesystem::path& file);
+std::filesystem::path ViewSettingsFile();
 
 // Gives `view` the size the user chose last and the keys that change it.
 // Its font as it stands is the size of step 0.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -19,26 +18,16 @@ constexpr std::string_view kZoomKey = "zoom=";
 // A settings file is a few lines; anything longer is not ours.
 constexpr std::size_t kMaxLineLength = 256;
 
-fs::path FromEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return {};
-  fs::path path(value);
-  return path.is_absolute() ? path : fs::path();
-}
-
 }  // namespace
 
-fs::path ViewSettingsPath() {
-  fs::path base = FromEnvironment("XDG_CONFIG_HOME");
-  if (base.empty()) {
-    const fs::path home = FromEnvironment("HOME");
-    if (home.empty()) return {};
-    base = home / ".config";
-  }
+fs::path ViewSettingsPath(const UserEnvironment& env) {
+  const fs::path base = env.ConfigHome();
+  if (base.empty()) return {};
   return base / "orvalia" / "vista.conf";
 }
 
 int ReadZoomStep(const fs::path& file) {
+  if (!file.is_absolute()) return 0;
   std::ifstream in(file);
   std::string line;
   while (in && std::getline(in, line)) {
@@ -56,7 +45,7 @@ int ReadZoomStep(const fs::path& file) {
 }
 
 bool WriteZoomStep(const fs::path& file, int step) {
-  if (file.empty()) return false;
+  if (!file.is_absolute()) return false;
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   if (error) return false;

@@ -8,16 +8,17 @@
 
 #include <filesystem>
 
+#include "scripture/user_environment.h"
+
 namespace orvalia::platform {
 
 // Steps of text size from the dialog's font: each is one point.
 inline constexpr int kMinZoomStep = -4;
 inline constexpr int kMaxZoomStep = 16;
 
-// $XDG_CONFIG_HOME/orvalia/vista.conf, or ~/.config/orvalia/vista.conf when
-// that variable is unset or not an absolute path; empty when there is no
-// home either.
-std::filesystem::path ViewSettingsPath();
+// <the user's configuration folder>/orvalia/vista.conf (see
+// UserEnvironment); empty when the user has none.
+std::filesystem::path ViewSettingsPath(const UserEnvironment& env);
 
 // The step written in `file`, within the limits; 0 when the file is missing
 // or holds no step.

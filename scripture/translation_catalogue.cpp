@@ -26,27 +26,21 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::filesystem::path FromEnvironment(const char* name,
-                                      const char* home_relative) {
-  const char* value = std::getenv(name);
-  if (value != nullptr && value[0] == '/') return value;
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home != nullptr ? home : ".") / home_relative;
-}
-
 constexpr const char* kSettingsKey = "pasta=";
 
 }  // namespace
 
 TranslationPlaces DefaultTranslationPlaces(
-    const std::filesystem::path& installed_root) {
+    const std::filesystem::path& installed_root, const UserEnvironment& env) {
   TranslationPlaces places;
-  places.user_root =
-      FromEnvironment("XDG_DATA_HOME", ".local/share") / "orvalia/traducoes";
-  places.settings_file =
-      FromEnvironment("XDG_CONFIG_HOME", ".config") / "orvalia/traducao.conf";
+  if (const std::filesystem::path data = env.DataHome(); !data.empty()) {
+    places.user_root = data / "orvalia/traducoes";
+  }
+  if (const std::filesystem::path config = env.ConfigHome(); !config.empty()) {
+    places.settings_file = config / "orvalia/traducao.conf";
+  }
   if (!installed_root.empty()) places.roots.push_back(installed_root);
-  places.roots.push_back(places.user_root);
+  if (!places.user_root.empty()) places.roots.push_back(places.user_root);
   return places;
 }
 
@@ -97,6 +91,7 @@ std::vector<Translation> ListTranslations(
 
 std::optional<std::filesystem::path> ReadChosenTranslation(
     const std::filesystem::path& settings_file) {
+  if (!settings_file.is_absolute()) return std::nullopt;
   const std::optional<std::string> text = ReadSmallFile(settings_file);
   if (!text || !text->starts_with(kSettingsKey)) return std::nullopt;
   std::string folder = text->substr(std::string_view(kSettingsKey).size());
@@ -109,6 +104,7 @@ std::optional<std::filesystem::path> ReadChosenTranslation(
 
 bool WriteChosenTranslation(const std::filesystem::path& settings_file,
                             const std::filesystem::path& folder) {
+  if (!settings_file.is_absolute()) return false;
   std::error_code error;
   std::filesystem::create_directories(settings_file.parent_path(), error);
   std::filesystem::path temp = settings_file;

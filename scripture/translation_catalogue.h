@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scripture/translation_description.h"
+#include "scripture/user_environment.h"
 
 namespace orvalia {
 
@@ -25,17 +26,18 @@ inline constexpr std::size_t kMaxListedTranslations = 40;
 struct TranslationPlaces {
   // Searched in this order: the installed ones, then the user's.
   std::vector<std::filesystem::path> roots;
-  // Where the user's imports go: $XDG_DATA_HOME/orvalia/traducoes.
+  // Where the user's imports go: <data folder>/orvalia/traducoes; empty
+  // when the user has no data folder, and then nothing is imported.
   std::filesystem::path user_root;
-  // $XDG_CONFIG_HOME/orvalia/traducao.conf: the chosen folder.
+  // <configuration folder>/orvalia/traducao.conf: the chosen folder; empty
+  // when the user has none, and then no choice is kept.
   std::filesystem::path settings_file;
 };
 
-// From the environment ($XDG_DATA_HOME, $XDG_CONFIG_HOME, else $HOME's
-// .local/share and .config) and the folder the program was installed in
-// (`installed_root`, share/orvalia/traducoes).
+// From the user's folders (see UserEnvironment) and the folder the program
+// was installed in (`installed_root`, share/orvalia/traducoes).
 TranslationPlaces DefaultTranslationPlaces(
-    const std::filesystem::path& installed_root);
+    const std::filesystem::path& installed_root, const UserEnvironment& env);
 
 // The translation folders directly under each root, root by root and by
 // folder name; folders without a readable TRADUCAO.TXT or without the four

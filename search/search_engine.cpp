@@ -50,12 +50,16 @@ void SearchEngine::ClearResumeTerms() {
   for (std::string& term : resume_terms_) term.clear();
 }
 
+bool SearchEngine::StartResultsAfresh() {
+  hit_count_ = 0;
+  return results_.Create(config_.directory);
+}
+
 SearchOutcome SearchEngine::RunSearch(Testament t, std::string_view term,
                                       bool exact, SearchObserver& observer) {
   SearchOutcome outcome;
   // busca.dat holds the latest search only, even one that finds nothing.
-  hit_count_ = 0;
-  const bool results_open = results_.Create(config_.directory);
+  const bool results_open = StartResultsAfresh();
 
   search_term_ = TermAsTyped(term);
   if (search_term_.empty()) return outcome;

@@ -48,6 +48,10 @@ class SearchEngine {
   // either testament starts at the beginning of its file.
   void ClearResumeTerms();
 
+  // Creates busca.dat anew, empty, and forgets the latest search's hits, as
+  // a search does first; false when it could not be created.
+  bool StartResultsAfresh();
+
   // Runs one search of testament `t` for `term` (cut to kMaxTermLength),
   // exactly when `exact`, else folded. busca.dat is created anew for it. A
   // record that cannot be stored ends the search before its hit is listed,

@@ -30,6 +30,10 @@ constexpr const char* kFoldedModeText =
 constexpr const char* kWaitText = "AGUARDE ...";
 // Follows the hit count in decimal once a scan has reached the end.
 constexpr const char* kCountWord = " Ocorrências"_latin1;
+// Follows the count of the hits listed when a limit stopped the scan: the
+// program waits for the user, who goes on with the same button.
+constexpr const char* kStoppedCountWords =
+    " ocorrências até aqui - clique de novo para continuar"_latin1;
 // The hit view while a search has not had a hit selected yet.
 constexpr const char* kEmptyHitView = " ";
 
@@ -109,6 +113,9 @@ void Search(platform::Dialog& dialog, SearchEngine& engine, Testament t) {
   const std::optional<std::string> term =
       dialog.GetTypedText(kTermField, kMaxTermLength);
   if (!term) {
+    // Refused or not, every search leaves busca.dat holding its own hits,
+    // none here.
+    engine.StartResultsAfresh();
     SayAboutTerm(dialog, kNotInTextText);
     return;
   }
@@ -120,15 +127,20 @@ void Search(platform::Dialog& dialog, SearchEngine& engine, Testament t) {
     // An empty term searches nothing and says nothing; a missing file is
     // named, or the user would take the silence for "no hit".
     if (!outcome.unopened_file.empty()) {
+      // No count stands above a list that no search made.
+      if (outcome.unopened_file == kResultsFileName) {
+        dialog.SetText(kCountLine, "");
+      }
       SayAboutTerm(dialog, kCannotOpenText + outcome.unopened_file + ".");
     }
     return;
   }
-  // A scan stopped by a limit leaves "AGUARDE ...": the same button again
-  // lists the following hits.
-  if (outcome.reached_end) {
-    dialog.SetText(kCountLine, std::to_string(outcome.hit_count) + kCountWord);
-  }
+  // The count line is read out as it changes. A scan stopped by a limit
+  // or a full disk says how many hits are listed and that the same button
+  // lists the following ones: the program waits for the user.
+  dialog.SetText(kCountLine,
+                 std::to_string(outcome.hit_count) +
+                     (outcome.reached_end ? kCountWord : kStoppedCountWords));
   progress.RestoreCursor();
   if (outcome.results_write_failed) {
     // The hits listed are those stored whole; the same button goes on

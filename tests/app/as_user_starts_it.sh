@@ -130,6 +130,18 @@ rc=0
 [ "$rc" = 2 ] || fail "orvalia \"Jo 3:99\" ended with $rc"
 grep -q "3:99" "$tmp/ref.err" || fail "not said why: $(cat "$tmp/ref.err")"
 
+# A reference that would clear the screen (ESC, C1 CSI, a tab) is echoed
+# with its control characters shown, never obeyed.
+case_name=refused-reference-controls
+rc=0
+(cd "$tmp/data" && HOME="$tmp" timeout 20 "$exe" \
+  "$(printf 'Xy\033[2J\302\233\tz 1')") >"$tmp/ref.err" 2>&1 || rc=$?
+[ "$rc" = 2 ] || fail "a reference with controls ended with $rc"
+grep -q 'Xy\\x1b\[2J\\x9b' "$tmp/ref.err" ||
+  fail "controls not shown: $(od -c "$tmp/ref.err" | head -5)"
+! LC_ALL=C grep -q "$(printf '[\001-\010\016-\037\177]\\|\302[\200-\237]')" \
+  "$tmp/ref.err" || fail "a control character reached the terminal"
+
 case_name=damaged
 damaged=$tmp/home-damaged/.local/share/orvalia/traducoes/ruim
 mkdir -p "$damaged"

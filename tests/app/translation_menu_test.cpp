@@ -406,9 +406,7 @@ TEST_F(TranslationMenuTest, ImportChooserOpensAtHomeThenWhereTheLastFileWas) {
   MessageBoxAnswerer answerer;
   TempDir home;
   TempDir downloads;
-  const char* saved_home = std::getenv("HOME");
-  const std::string saved = saved_home != nullptr ? saved_home : "";
-  setenv("HOME", home.path().c_str(), 1);
+  state_.import_folder = home.path();  // the user's home, as at start
   state_.choose_file = platform::ChooseFileToOpen;  // the real chooser
 
   struct Seen {
@@ -443,7 +441,6 @@ TEST_F(TranslationMenuTest, ImportChooserOpensAtHomeThenWhereTheLastFileWas) {
   const Seen second = open_chooser({});
   EXPECT_EQ(second.folder.toStdString(),
             std::filesystem::canonical(downloads.path()).string());
-  setenv("HOME", saved.c_str(), 1);
   window.Close();
 }
 

@@ -51,11 +51,25 @@ std::string ReadFile(const std::filesystem::path& path) {
   return bytes.str();
 }
 
+// Whether `arguments` say where the data is.
+bool NamesItsData(const std::vector<std::string>& arguments) {
+  return std::any_of(arguments.begin(), arguments.end(), [](const auto& a) {
+    return a.starts_with("--dados") || a.starts_with("--traducao");
+  });
+}
+
 // Runs orvalia-cli with `arguments` in `folder`; `environment` goes before
-// the command ("NAME=value ...").
-Result RunCli(const std::vector<std::string>& arguments,
+// the command ("NAME=value ..."). A subcommand run in the build's data
+// folder that does not say where its data is names that folder as a user
+// must (--dados .).
+Result RunCli(std::vector<std::string> arguments,
               const std::filesystem::path& folder = kData,
               const std::string& environment = "") {
+  const bool subcommand =
+      !arguments.empty() && (arguments[0] == "ler" || arguments[0] == "buscar");
+  if (folder == kData && subcommand && !NamesItsData(arguments)) {
+    arguments.insert(arguments.begin() + 1, {"--dados", "."});
+  }
   testing::TempDir scratch;
   std::string command = "cd " + Quote(folder.string()) + " && " + environment +
                         " " + Quote(ORVALIA_CLI);
@@ -343,18 +357,47 @@ TEST(CliTest, ExitStatusesAsGrepHas) {
   }
 }
 
-TEST(CliTest, FindsTheDataInTheWorkingFolderOrThroughTheOption) {
-  testing::TempDir elsewhere;
-  const Result given =
-      RunCli({"ler", "--dados", kData.string(), "Ap 22:21"}, elsewhere.path());
-  EXPECT_EQ(given.status, 0) << given.err;
-  EXPECT_EQ(Lines(given.out)[0], "Apocalipse 22");
-  // Neither here nor installed beside the build's executable.
-  const Result none = RunCli({"ler", "Ap 22:21"}, elsewhere.path());
-  EXPECT_EQ(none.status, 2);
-  EXPECT_NE(none.err.find("indique a pasta deles com --dados PASTA"),
-            std::string::npos)
-      << none.err;
+// Data files planted in a shared folder are never read unless the user
+// names that folder: the data is the one given, else the installed one
+// (none beside the build's executable).
+TEST(CliTest, ReadsTheWorkingFolderOnlyWhenNamed) {
+  testing::TempDir planted;
+  for (const char* name : {"NOVO.DAT", "VELHO.DAT", "NOVO.IDX", "VELHO.IDX"}) {
+    std::filesystem::copy_file(kData / name, planted.path() / name);
+  }
+  planted.Write("TRADUCAO.TXT",
+                "nome=Plantada\r\nabreviatura=BLIVRE\r\ncredito=\r\n");
+  const std::string not_found = "indique a pasta deles com --dados PASTA";
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string said;  // in the errors; empty for none
+  } cases[] = {
+      {{"ler", "Ap 22:21"}, 2, not_found},
+      {{"buscar", "-c", "Deus"}, 2, not_found},
+      {{"buscar", "Deus"}, 2, not_found},
+      {{"ler", "--traducao", "blivre", "Ap 22:21"},
+       2,
+       "tradução 'blivre' não encontrada (não há nenhuma)"},
+      {{"ler", "--dados", ".", "Ap 22:21"}, 0, ""},
+      {{"buscar", "--dados=.", "-c", "Deus"}, 0, ""},
+      {{"ler", "--dados", kData.string(), "Ap 22:21"}, 0, ""},
+  };
+  testing::TempDir empty_home;
+  const std::string environment =
+      "XDG_DATA_HOME=" + Quote(empty_home.path().string());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments[1]);
+    const Result r = RunCli(c.arguments, planted.path(), environment);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.said.empty()) {
+      EXPECT_EQ(r.err, "");
+      EXPECT_FALSE(r.out.empty());
+    } else {
+      EXPECT_EQ(r.out, "");
+      EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    }
+  }
 }
 
 // A data folder whose files disagree is refused whole, with one line
@@ -459,7 +502,9 @@ TEST(CliTest, WriteErrorsAreStatusTwoAndAClosedPipeIsQuiet) {
     std::system(command.c_str());
     return std::stoi(ReadFile(err + ".status"));
   };
-  for (const char* arguments : {"ler 'Jo 3:16'", "buscar -c de", "buscar de"}) {
+  for (const char* arguments :
+       {"ler --dados . 'Jo 3:16'", "buscar --dados . -c de",
+        "buscar --dados . de"}) {
     SCOPED_TRACE(arguments);
     EXPECT_EQ(run(arguments, ">/dev/full"), 2);
     EXPECT_TRUE(
@@ -469,7 +514,7 @@ TEST(CliTest, WriteErrorsAreStatusTwoAndAClosedPipeIsQuiet) {
   // Far more than a pipe holds, of which one line is read: the command
   // ends by the pipe's signal, or with 2 where that signal is ignored,
   // saying nothing either way.
-  const int piped = run("buscar de", "| head -n 1 >/dev/null");
+  const int piped = run("buscar --dados . de", "| head -n 1 >/dev/null");
   EXPECT_TRUE(piped == 128 + SIGPIPE || piped == 2) << piped;
   EXPECT_EQ(ReadFile(err), "");
 }
@@ -507,9 +552,6 @@ TEST(CliTest, ReadsTheTranslationNamedByItsAbbreviation) {
                    "meio");
   const std::string environment =
       "XDG_DATA_HOME=" + Quote(data_home.path().string());
-  const std::string blivre_count =
-      RunCli({"buscar", "-c", "Melquisedeque"}).out;
-  ASSERT_NE(blivre_count, "0\n");
   const struct {
     std::vector<std::string> arguments;
     std::filesystem::path folder;
@@ -532,17 +574,17 @@ TEST(CliTest, ReadsTheTranslationNamedByItsAbbreviation) {
        0,
        "1189\n",
        ""},
-      // The data found as always is one of them, by its own abbreviation.
+      // The data in the working folder is none of them.
       {{"buscar", "--traducao", "Blivre", "-c", "Melquisedeque"},
        kData,
-       0,
-       blivre_count,
-       ""},
+       2,
+       "",
+       "orvalia: tradução 'Blivre' não encontrada (há: Tst, OUTRA-2)\n"},
       {{"ler", "--traducao", "XYZ", "Rt 2"},
        kData,
        2,
        "",
-       "orvalia: tradução 'XYZ' não encontrada (há: BLIVRE, Tst, OUTRA-2)\n"},
+       "orvalia: tradução 'XYZ' não encontrada (há: Tst, OUTRA-2)\n"},
       {{"ler", "--traducao", "XYZ", "Rt 2"},
        elsewhere.path(),
        2,
@@ -571,6 +613,95 @@ TEST(CliTest, ReadsTheTranslationNamedByItsAbbreviation) {
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, c.err);
+  }
+}
+
+// True when `text` holds a control byte other than the line ends the
+// command writes itself (and, in UTF-8, no C1 character).
+bool HoldsControls(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c < 0x20 && c != '\n') || c == 0x7F) return true;
+    if (c == 0xC2 && i + 1 < text.size() &&
+        static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A hostile data folder, file name or argument: what reaches the terminal
+// shows its control characters; raw text only when asked for and not to a
+// terminal (the tests' output is a pipe).
+TEST(CliTest, ControlCharactersReachNoTerminal) {
+  testing::TempDir root;
+  // ESC clearing the screen, C1 CSI and DEL in every verse; an OSC that
+  // retitles the window in Rute 2's heading.
+  WriteTranslation(root, "t", "T", "\x1b[2J\x9b\x7f");
+  const std::string heading = "Rute\x1b]0;t\x07 2";
+  for (const char* file : {"t/VELHO.DAT", "t/VELHO.IDX"}) {
+    std::string bytes = root.Read(file);
+    for (std::size_t at = 0;
+         (at = bytes.find("Rute 2\r", at)) != std::string::npos;) {
+      bytes.replace(at, 6, heading);
+      at += heading.size();
+    }
+    root.Write(file, bytes);
+  }
+  const std::string folder = (root.path() / "t").string();
+  const std::string verse =
+      "1 Texto \\x1b[2J\\x9b\\x7f de Rute\\x1b]0;t\\x07 2";
+  const std::string raw_verse =
+      "1 Texto \x1b[2J\xc2\x9b\x7f de Rute\x1b]0;t\x07 2";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string out;  // a part of the output
+  } cases[] = {
+      {{"ler", "--dados", folder, "Rt 2:1"},
+       "Rute\\x1b]0;t\\x07 2\n" + verse + "\n"},
+      {{"buscar", "--dados", folder, "Texto"}, "Rute 2:" + verse + "\n"},
+      {{"buscar", "--cor=sempre", "--dados", folder, "Texto"}, "\\x9b"},
+      {{"ler", "--cru", "--dados", folder, "Rt 2:1"}, raw_verse},
+      {{"buscar", "--cru", "--dados", folder, "Texto"}, raw_verse},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments[1]);
+    const Result r = RunCli(c.arguments);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out.substr(0, 200);
+    const bool raw = c.arguments[1] == "--cru";
+    if (!raw) {
+      // The colour escapes are the command's own, not the data's.
+      std::string out = r.out;
+      for (const std::string_view own : {"\x1b[01;31m\x1b[K", "\x1b[m\x1b[K"}) {
+        for (std::size_t at; (at = out.find(own)) != std::string::npos;) {
+          out.erase(at, own.size());
+        }
+      }
+      EXPECT_FALSE(HoldsControls(out)) << out.substr(0, 200);
+    }
+  }
+  // Arguments and file names echoed in errors: a file name shows its
+  // controls, an argument read as text has none left.
+  const std::string missing = (root.path() / "n\x1b[2J\xc2\x9b").string();
+  const struct {
+    std::vector<std::string> arguments;
+    std::string err;  // a part of the message
+  } errors[] = {
+      {{"ler", "--dados", missing, "Jo 3:16"}, "n\\x1b[2J\\x9b"},
+      {{"buscar", "--dados", missing, "x"}, "n\\x1b[2J\\x9b"},
+      {{"ler", "--x\x1b[2J"}, "--x[2J"},
+      {{"buscar", "--x\x07\xc2\x9b"}, "--x"},
+      {{"ler", "--traducao", "\x1b]0;t\x07", "Jo 3:16"}, "']0;t'"},
+      {{"ler", "--dados", folder, "Xy\x1b[2J 1"}, "Xy[2J"},
+      {{"\x1b[2J"}, "'[2J'"},
+  };
+  for (const auto& c : errors) {
+    SCOPED_TRACE(c.err);
+    const Result r = RunCli(c.arguments, root.path());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    EXPECT_FALSE(HoldsControls(r.err)) << r.err;
   }
 }
 

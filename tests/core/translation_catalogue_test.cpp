@@ -2,14 +2,19 @@
 #include "scripture/translation_catalogue.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {
 namespace {
 
+using testing::ScopedWorkingDirectory;
 using testing::TempDir;
 
 void WriteFolder(const TempDir& dir, const std::string& name,
@@ -77,28 +82,80 @@ TEST(TranslationCatalogueTest, TheChoiceIsRememberedAndAnUnreadableOneIgnored) {
   EXPECT_FALSE(ReadChosenTranslation(settings));
 }
 
+UserEnvironment Env(std::string home, std::string data, std::string config) {
+  UserEnvironment env;
+  env.home = std::move(home);
+  env.xdg_data_home = std::move(data);
+  env.xdg_config_home = std::move(config);
+  return env;
+}
+
+// One rule for the user's folders: an absolute XDG variable, else the
+// home, else none; never a folder relative to where the program started.
 TEST(TranslationCatalogueTest, PlacesFollowTheUsersDataAndConfigFolders) {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  const char* conf = std::getenv("XDG_CONFIG_HOME");
-  const std::string saved_data = data ? data : "";
-  const std::string saved_conf = conf ? conf : "";
-  const std::string saved_home = std::getenv("HOME") ? std::getenv("HOME") : "";
-  setenv("XDG_DATA_HOME", "/d", 1);
-  setenv("XDG_CONFIG_HOME", "/c", 1);
-  const TranslationPlaces places = DefaultTranslationPlaces("/usr/share/x");
-  EXPECT_EQ(places.user_root, "/d/orvalia/traducoes");
-  EXPECT_EQ(places.settings_file, "/c/orvalia/traducao.conf");
-  EXPECT_EQ(places.roots, (std::vector<std::filesystem::path>{
-                              "/usr/share/x", "/d/orvalia/traducoes"}));
-  setenv("XDG_DATA_HOME", "relativa", 1);  // not absolute: ignored
-  setenv("HOME", "/casa", 1);
-  EXPECT_EQ(DefaultTranslationPlaces({}).user_root,
-            "/casa/.local/share/orvalia/traducoes");
-  data ? setenv("XDG_DATA_HOME", saved_data.c_str(), 1)
-       : unsetenv("XDG_DATA_HOME");
-  conf ? setenv("XDG_CONFIG_HOME", saved_conf.c_str(), 1)
-       : unsetenv("XDG_CONFIG_HOME");
-  setenv("HOME", saved_home.c_str(), 1);
+  const struct {
+    const char* name;
+    UserEnvironment env;
+    const char* user_root;
+    const char* settings_file;
+  } cases[] = {
+      {"XDG variables", Env("/casa", "/d", "/c"), "/d/orvalia/traducoes",
+       "/c/orvalia/traducao.conf"},
+      {"relative XDG variables are ignored", Env("/casa", "d", "c"),
+       "/casa/.local/share/orvalia/traducoes",
+       "/casa/.config/orvalia/traducao.conf"},
+      {"no home: the XDG variables alone", Env("", "/d", ""),
+       "/d/orvalia/traducoes", ""},
+      {"no home, relative XDG variables: none", Env("", "d", "c"), "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TranslationPlaces places = DefaultTranslationPlaces("/usr/x", c.env);
+    EXPECT_EQ(places.user_root, c.user_root);
+    EXPECT_EQ(places.settings_file, c.settings_file);
+    std::vector<std::filesystem::path> roots = {"/usr/x"};
+    if (*c.user_root != '\0') roots.push_back(c.user_root);
+    EXPECT_EQ(places.roots, roots);
+  }
+}
+
+// Restores an environment variable when it goes.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value != nullptr ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedVariable() {
+    old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// Without an absolute HOME the home is the password database's, never the
+// current folder; no choice is read from or written to a relative file.
+TEST(TranslationCatalogueTest, HomeUnsetOrRelativeIsThePasswordDatabases) {
+  const passwd* entry = getpwuid(geteuid());
+  ASSERT_NE(entry, nullptr);
+  for (const char* home : {static_cast<const char*>(nullptr), "", "casa"}) {
+    SCOPED_TRACE(home == nullptr ? "unset" : home);
+    ScopedVariable unset_home("HOME", home);
+    ScopedVariable unset_data("XDG_DATA_HOME", nullptr);
+    const UserEnvironment env = UserEnvironment::OfThisProcess();
+    EXPECT_EQ(env.home, entry->pw_dir);
+    EXPECT_EQ(env.DataHome(),
+              std::filesystem::path(entry->pw_dir) / ".local/share");
+  }
+  TempDir here;
+  ScopedWorkingDirectory in(here.path());
+  EXPECT_FALSE(WriteChosenTranslation("orvalia/traducao.conf", "/x"));
+  EXPECT_FALSE(WriteChosenTranslation({}, "/x"));
+  EXPECT_TRUE(std::filesystem::is_empty(here.path()));
+  here.Write("orvalia/traducao.conf", "pasta=/x\n");
+  EXPECT_FALSE(ReadChosenTranslation("orvalia/traducao.conf"));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "scripture/latin1.h"
 #include "scripture/translation_description.h"
 #include "selfhelp/composed_texts.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 #include "tools/import/book_codes.h"
 #include "tools/import/import_error.h"
@@ -524,6 +525,7 @@ TEST(TranslationFolderTest, RefusesToReplaceAFolderThatIsNotATranslation) {
 TEST(TranslationFolderTest, ReplacesAnEarlierImportAndTakesGivenNames) {
   TempDir source;
   TempDir out;
+  out.Write(std::string("TST/") + kImportMarkFileName, "");
   out.Write("TST/TRADUCAO.TXT", "anterior");
   out.Write("TST/VELHO.DAT", "anterior");
   TranslationImportOptions options;
@@ -975,6 +977,7 @@ TEST(TranslationFolderTest, NothingOfTheUsersIsLost) {
   EXPECT_EQ(out.Read("TST/carta.txt"), "minha");
   EXPECT_EQ(out.Read("TST/TRADUCAO.TXT"), "anterior");
   std::filesystem::remove(out.path() / "TST/carta.txt");
+  out.Write(std::string("TST/") + kImportMarkFileName, "");
 
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
@@ -1076,6 +1079,155 @@ TEST(TranslationFolderTest, ASignalWhileWritingLeavesNoHiddenFolder) {
   if (std::filesystem::exists(folder)) {
     EXPECT_EQ(std::filesystem::file_size(folder / "NOVO.DAT"), kLarge);
   }
+}
+
+// Only a folder with the import's mark is replaced, whatever its files are
+// named; a user's folder stays as it was.
+TEST(TranslationFolderTest, ReplacesOnlyAFolderWithItsOwnMark) {
+  const std::string mark = kImportMarkFileName;
+  const struct {
+    const char* name;
+    std::vector<const char*> files;  // in the folder before
+    bool replaced;
+  } cases[] = {
+      {"a user's description alone", {"TRADUCAO.TXT"}, false},
+      {"every file an import writes, no mark",
+       {"TRADUCAO.TXT", "VELHO.DAT", "NOVO.DAT", "VELHO.IDX", "NOVO.IDX"},
+       false},
+      {"an earlier import",
+       {"TRADUCAO.TXT", "VELHO.DAT", ".orvalia-importacao"},
+       true},
+      {"an earlier import and the program's results",
+       {"TRADUCAO.TXT", "busca.dat", ".orvalia-importacao"},
+       true},
+      {"an earlier import and a file of the user's",
+       {"TRADUCAO.TXT", "carta.txt", ".orvalia-importacao"},
+       false},
+      {"nothing at all", {}, true},
+  };
+  TempDir source;
+  const std::string bible = Zefania(Canon());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir out;
+    std::filesystem::create_directories(out.path() / "TST");
+    for (const char* file : c.files) {
+      out.Write(std::string("TST/") + file, "anterior");
+    }
+    TranslationImportOptions options;
+    options.input = source.Write("b.xml", bible);
+    options.folder = out.path() / "TST";
+    const TranslationImportResult result = ImportTranslation(options);
+    EXPECT_EQ(result.ok, c.replaced) << result.error;
+    if (c.replaced) {
+      EXPECT_EQ(out.Read("TST/VELHO.DAT").substr(0, 9), "G\xEAnesis 1");
+      EXPECT_TRUE(std::filesystem::exists(out.path() / "TST" / mark));
+    } else {
+      EXPECT_NE(result.error.find("nada foi mudado"), std::string::npos);
+      for (const char* file : c.files) {
+        EXPECT_EQ(out.Read(std::string("TST/") + file), "anterior") << file;
+      }
+    }
+  }
+  // A mark that is a link is no mark.
+  TempDir out;
+  out.Write("elsewhere", "");
+  std::filesystem::create_directories(out.path() / "TST");
+  std::filesystem::create_symlink(out.path() / "elsewhere",
+                                  out.path() / "TST" / mark);
+  EXPECT_FALSE(HoldsOnlyAnImport(out.path() / "TST"));
+}
+
+// A file put into the folder while the import writes stops the import:
+// it stays where it was put, beside the earlier translation, and nothing
+// is hidden in a work folder.
+TEST(TranslationFolderTest, AFolderChangedWhileWritingIsLeftAsItIs) {
+  TempDir out;
+  const std::filesystem::path folder = out.path() / "TST";
+  out.Write("TST/TRADUCAO.TXT", "anterior");
+  out.Write(std::string("TST/") + kImportMarkFileName, "");
+  constexpr std::size_t kLarge = 64u << 20;  // a while to write
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const std::string large(kLarge, 'x');
+    try {
+      WriteTranslationFolder(folder, {{"VELHO.DAT", large},
+                                      {"NOVO.DAT", large},
+                                      {"TRADUCAO.TXT", "nome=X"}});
+    } catch (const ImportError& refusal) {
+      const bool said =
+          refusal.message.find(
+              "a pasta mudou enquanto a tradução era "
+              "importada") != std::string::npos &&
+          refusal.message.find("a tradução anterior continua em") !=
+              std::string::npos;
+      ::_exit(said ? 3 : 2);
+    }
+    ::_exit(0);
+  }
+  const std::filesystem::path work = WorkFolderName(folder, "novo", child);
+  for (int i = 0; i < 100000 && !std::filesystem::exists(work); ++i) {
+    ::usleep(50);
+  }
+  out.Write("TST/carta.txt", "minha");
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  // Written before the import looked for the last time, the letter stops
+  // it; written after the switch, it is in the new folder. Either way it
+  // is where the user put it.
+  EXPECT_TRUE(WEXITSTATUS(status) == 3 || WEXITSTATUS(status) == 0)
+      << WEXITSTATUS(status);
+  EXPECT_EQ(out.Read("TST/carta.txt"), "minha");
+  if (WEXITSTATUS(status) == 3) {
+    EXPECT_EQ(out.Read("TST/TRADUCAO.TXT"), "anterior");
+  }
+  EXPECT_FALSE(std::filesystem::exists(work));
+  EXPECT_FALSE(std::filesystem::exists(WorkFolderName(folder, "velho", child)));
+}
+
+// A signal that would end the process, come while the files are written,
+// is taken by the import: done, the import reports success; refused, it
+// says which translation stands. Either way the process is not killed
+// after the fact with nothing said.
+TEST(TranslationFolderTest, ASignalWhileWritingLeavesTheOutcomeToReport) {
+  sigset_t term;
+  sigemptyset(&term);
+  sigaddset(&term, SIGTERM);
+  sigset_t previous;
+  ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &term, &previous), 0);
+  auto pending = [] {
+    sigset_t set;
+    sigpending(&set);
+    return sigismember(&set, SIGTERM) == 1;
+  };
+  TempDir out;
+  const std::filesystem::path folder = out.path() / "TST";
+  const FolderFiles files = {{"VELHO.DAT", std::string(4096, 'x')},
+                             {"TRADUCAO.TXT", "nome=X"}};
+
+  ASSERT_EQ(raise(SIGTERM), 0);
+  ASSERT_TRUE(pending());
+  EXPECT_NO_THROW(WriteTranslationFolder(folder, files));
+  EXPECT_FALSE(pending()) << "taken by the import";
+  EXPECT_EQ(out.Read("TST/TRADUCAO.TXT"), "nome=X");
+
+  ASSERT_EQ(raise(SIGTERM), 0);
+  std::string said;
+  {
+    testing::ScopedFileSizeLimit full_disk(1024);
+    try {
+      WriteTranslationFolder(folder, files);
+    } catch (const ImportError& refusal) {
+      said = refusal.message;
+    }
+  }
+  EXPECT_FALSE(pending()) << "taken by the import";
+  EXPECT_NE(said.find("; a tradução anterior continua em " + folder.string()),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(out.Read("TST/TRADUCAO.TXT"), "nome=X");
+  ASSERT_EQ(pthread_sigmask(SIG_SETMASK, &previous, nullptr), 0);
 }
 
 }  // namespace

@@ -759,6 +759,17 @@ TEST_F(AccessibilityTest, SearchResultIsReadOutWhenItShows) {
                     Latin1(dialog.GetText(busca::kCountLine, 100)))
         << Announced()[i].toStdString();
   }
+
+  // A search stopped by its limit waits for the user, and says so: how
+  // many are listed and that the same button goes on.
+  const QString stopped = QString::fromUtf8(
+      "3000 ocorrências até aqui - clique de novo para continuar");
+  dialog.SetText(busca::kTermField, "a");
+  dialog.Notify(busca::kSearchNew, Notification::kClicked);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !Announced().empty() && Announced().back() == stopped; }))
+      << (Announced().empty() ? "" : Announced().back().toStdString());
+  EXPECT_EQ(Latin1(dialog.GetText(busca::kCountLine, 100)), stopped);
 }
 
 // A term not found is said by a message box. The count the line then shows

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <filesystem>
+
+#include "platform/qt_text_zoom.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -14,6 +17,9 @@ int main(int argc, char** argv) {
   const QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   QApplication application(argc, argv);
+  orvalia::platform::KeepViewSettingsIn(
+      std::filesystem::path(config.path().toStdString()) / "orvalia" /
+      "vista.conf");
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

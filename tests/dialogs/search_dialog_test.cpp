@@ -186,6 +186,11 @@ const std::string kFoldedText =
 std::string Count(std::size_t hits) {
   return std::to_string(hits) + " Ocorrências"_latin1;
 }
+// The count of a search that waits for the user to go on.
+std::string Stopped(std::size_t hits) {
+  return std::to_string(hits) +
+         " ocorrências até aqui - clique de novo para continuar"_latin1;
+}
 
 TEST_F(SearchDialogTest, OpensInExactModeWithNothingListedAndNoResultsFile) {
   folder_.Write("busca.dat", "left by the last run\r\n");
@@ -278,10 +283,10 @@ TEST_F(SearchDialogTest, StoppedSearchWaitsAndTheNextClickListsTheFollowing) {
   TypeTerm("a");
   Click(kSearchNew);
   EXPECT_EQ(Listed(), Headings(batches[0]));
-  EXPECT_EQ(CountLine(), "AGUARDE ...");
+  EXPECT_EQ(CountLine(), Stopped(3000));
   Click(kSearchNew);
   EXPECT_EQ(Listed(), Headings(batches[1]));
-  EXPECT_EQ(CountLine(), "AGUARDE ...");
+  EXPECT_EQ(CountLine(), Stopped(batches[1].size()));
   ClickHit(0);
   EXPECT_EQ(View(), Bracketed(batches[1][0].line, "a"));
   EXPECT_TRUE(answerer.boxes().empty());
@@ -526,7 +531,9 @@ TEST_F(SearchDialogTest, ATermWithCharactersTheTextCannotHoldSearchesNothing) {
     EXPECT_TRUE(Listed().empty());
     EXPECT_EQ(View(), " ");
     EXPECT_EQ(CountLine(), "");
-    EXPECT_FALSE(ResultsFileExists());
+    // Made anew, holding no hit.
+    ASSERT_TRUE(ResultsFileExists());
+    EXPECT_EQ(std::filesystem::file_size(ResultsFilePath({})), 0u);
     ASSERT_FALSE(answerer.boxes().empty());
     EXPECT_EQ(answerer.boxes().back().text,
               "O termo contém caracteres que não existem no texto."_latin1);
@@ -596,7 +603,7 @@ TEST_F(SearchDialogTest, AFullDiskListsOnlyTheHitsStoredWholeAndSaysSo) {
             "Não foi possível gravar o arquivo busca.dat. "
             "O disco pode estar cheio."_latin1);
   EXPECT_EQ(answerer.boxes()[0].caption, "Deus");
-  EXPECT_EQ(CountLine(), "AGUARDE ...");
+  EXPECT_EQ(CountLine(), Stopped(whole));
   ClickHit(static_cast<int>(whole) - 1);
   EXPECT_EQ(View(), Bracketed(hits[whole - 1].line, "Deus"));
 
@@ -606,6 +613,39 @@ TEST_F(SearchDialogTest, AFullDiskListsOnlyTheHitsStoredWholeAndSaysSo) {
   EXPECT_EQ(Listed()[0], hits[whole].heading);
   ClickHit(0);
   EXPECT_EQ(View(), Bracketed(hits[whole].line, "Deus"));
+}
+
+// Every search, a refused one too, leaves busca.dat holding its own hits
+// and the count above the list telling them: none from a search before.
+TEST_F(SearchDialogTest, ARefusedSearchLeavesNothingOfTheOneBefore) {
+  OpenDialog();
+  MessageBoxAnswerer answerer;
+  TypeTerm("amor");
+  Click(kSearchOld);
+  ASSERT_FALSE(Listed().empty());
+  ASSERT_GT(std::filesystem::file_size(ResultsFilePath({})), 0u);
+
+  TermField()->setText(QString::fromUtf8("\u20acuro"));  // not in the text
+  Click(kSearchOld);
+  ASSERT_EQ(answerer.boxes().size(), 1u);
+  EXPECT_EQ(answerer.boxes()[0].text,
+            "O termo contém caracteres que não existem no texto."_latin1);
+  EXPECT_TRUE(Listed().empty());
+  ASSERT_TRUE(ResultsFileExists());
+  EXPECT_EQ(std::filesystem::file_size(ResultsFilePath({})), 0u);
+
+  TypeTerm("chorou");
+  Click(kSearchOld);
+  ASSERT_NE(CountLine(), "");
+  // Something under the name that a search may not remove.
+  std::filesystem::remove(ResultsFilePath({}));
+  std::filesystem::create_directories(ResultsFilePath({}) / "pasta");
+  Click(kSearchOld);
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_EQ(CountLine(), "");
+  ASSERT_EQ(answerer.boxes().size(), 2u);
+  EXPECT_EQ(answerer.boxes()[1].text,
+            "Não foi possível abrir o arquivo busca.dat."_latin1);
 }
 
 TEST_F(SearchDialogTest, AResultsFileThatCannotBeMadeAnewIsNamed) {
@@ -637,7 +677,7 @@ TEST_F(SearchDialogTest, AContinuedSearchThatFindsNothingSaysThereIsNoMore) {
   for (std::size_t i = 0; i + 1 < batches.size(); ++i) {
     Click(kSearchNew);
     EXPECT_EQ(Listed(), Headings(batches[i])) << i;
-    EXPECT_EQ(CountLine(), "AGUARDE ...") << i;
+    EXPECT_EQ(CountLine(), Stopped(batches[i].size())) << i;
   }
   EXPECT_TRUE(answerer.boxes().empty());
   Click(kSearchNew);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/qt_dialog.h"
+#include "platform/qt_text_zoom.h"
 #include "platform/view_settings_file.h"
 #include "prophecies/dialog/profecias_template.h"
 #include "prophecies/dialog/prophecies_dialog.h"
@@ -32,20 +33,14 @@ using platform::QtDialog;
 // Points the settings at a folder of the test's own while it lives.
 class ScopedConfigHome {
  public:
-  explicit ScopedConfigHome(const fs::path& folder) {
-    if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_ = old;
-    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+  explicit ScopedConfigHome(const fs::path& folder)
+      : old_(platform::ViewSettingsFile()) {
+    platform::KeepViewSettingsIn(folder / "orvalia" / "vista.conf");
   }
-  ~ScopedConfigHome() {
-    if (old_.empty()) {
-      unsetenv("XDG_CONFIG_HOME");
-    } else {
-      setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
-    }
-  }
+  ~ScopedConfigHome() { platform::KeepViewSettingsIn(old_); }
 
  private:
-  std::string old_;
+  fs::path old_;
 };
 
 TEST(ViewSettingsFileTest, ReadsTheStepOrNothing) {
@@ -92,19 +87,33 @@ TEST(ViewSettingsFileTest, WritesWholeInItsOwnFolder) {
   EXPECT_FALSE(platform::WriteZoomStep({}, 1));
 }
 
+UserEnvironment Env(std::string home, std::string config) {
+  UserEnvironment env;
+  env.home = std::move(home);
+  env.xdg_config_home = std::move(config);
+  return env;
+}
+
 TEST(ViewSettingsFileTest, FollowsTheConfigurationFolder) {
-  testing::TempDir folder;
-  {
-    ScopedConfigHome config(folder.path());
-    EXPECT_EQ(platform::ViewSettingsPath(),
-              folder.path() / "orvalia" / "vista.conf");
+  const struct {
+    UserEnvironment env;
+    fs::path file;
+  } cases[] = {
+      {Env("/casa", "/c"), "/c/orvalia/vista.conf"},
+      // A relative folder is no configuration folder: the home's is used.
+      {Env("/casa", "relativa"), "/casa/.config/orvalia/vista.conf"},
+      // Without a home, none: nothing is written where the program started.
+      {Env("", "relativa"), ""},
+      {Env("", ""), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(platform::ViewSettingsPath(c.env), c.file);
   }
-  // A relative folder is no configuration folder: the home's is used.
-  ScopedConfigHome relative("relativa");
-  const char* home = std::getenv("HOME");
-  ASSERT_NE(home, nullptr);
-  EXPECT_EQ(platform::ViewSettingsPath(),
-            fs::path(home) / ".config" / "orvalia" / "vista.conf");
+  testing::TempDir here;
+  testing::ScopedWorkingDirectory in(here.path());
+  EXPECT_FALSE(platform::WriteZoomStep("orvalia/vista.conf", 2));
+  EXPECT_TRUE(fs::is_empty(here.path()));
 }
 
 class TextZoomTest : public ::testing::Test {

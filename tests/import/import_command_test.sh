@@ -24,4 +24,15 @@ timeout 20 "$import" "$dir/fila.xml" "$dir/TST" 2>"$dir/err" || status=$?
 [ "$status" -eq 1 ] || fail "FIFO: status $status"
 grep -q 'fila.xml: não é um arquivo comum' "$dir/err" || fail "FIFO: $(cat "$dir/err")"
 [ ! -e "$dir/TST" ] || fail "FIFO: a folder was written"
+# A file name that would clear the screen is named with its control
+# characters shown.
+status=0
+bad=$(printf 'b\033[2J\302\233.xml')
+printf '<x>' >"$dir/$bad"
+"$import" "$dir/$bad" "$dir/TST" >"$dir/out" 2>"$dir/err" || status=$?
+[ "$status" -eq 1 ] || fail "controls in the name: status $status"
+grep -q 'b\\x1b\[2J\\x9b\.xml' "$dir/err" ||
+  fail "controls not shown: $(od -c "$dir/err" | head -5)"
+! LC_ALL=C grep -q "$(printf '\033\\|\302[\200-\237]')" "$dir/err" "$dir/out" ||
+  fail "a control character reached the terminal"
 echo "usage, status and messages as a user meets them"

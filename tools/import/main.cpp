@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "scripture/latin1.h"
+#include "scripture/visible_controls.h"
 #include "tools/import/scripture_import.h"
 #include "tools/import/translation_import.h"
 
@@ -29,10 +30,19 @@ constexpr const char* kUsage =
     "PASTA.\n"
     "O formato, o nome, a abreviatura e o crédito vêm do próprio arquivo "
     "quando\n"
-    "não são dados. Uma PASTA existente só é substituída quando guarda uma\n"
-    "tradução importada e nada mais.\n";
+    "não são dados. Uma PASTA existente só é substituída quando foi escrita\n"
+    "por uma importação e guarda essa tradução e nada mais.\n";
 
 constexpr const char* kProgramDataOption = "--dados-do-programa";
+
+// Text from the Bible, its file name or the arguments, for the terminal.
+std::string Shown(std::string_view utf8) {
+  return orvalia::VisibleControls(utf8, orvalia::TextEncoding::kUtf8);
+}
+
+void ReportFailure(const std::string& error) {
+  std::fprintf(stderr, "orvalia-import: %s\n", Shown(error).c_str());
+}
 
 int Usage() {
   std::fputs(kUsage, stderr);
@@ -45,7 +55,7 @@ int ProgramDataImport(const std::vector<std::string>& args) {
   options.data_dir = args[1];
   const orvalia::ImportResult result = orvalia::ImportScripture(options);
   if (!result.ok) {
-    std::fprintf(stderr, "orvalia-import: %s\n", result.error.c_str());
+    ReportFailure(result.error);
     return 1;
   }
   return 0;
@@ -90,15 +100,16 @@ int main(int argc, char** argv) {
   const orvalia::TranslationImportResult result =
       orvalia::ImportTranslation(options);
   if (!result.ok) {
-    std::fprintf(stderr, "orvalia-import: %s\n", result.error.c_str());
+    ReportFailure(result.error);
     return 1;
   }
-  std::printf("orvalia-import: %s (%s) importada de %s (%s) para %s\n",
-              orvalia::Utf8FromLatin1(result.description.name).c_str(),
-              result.description.abbreviation.c_str(),
-              options.input.string().c_str(),
-              orvalia::SourceFormatName(result.format),
-              options.folder.string().c_str());
+  std::printf(
+      "orvalia-import: %s (%s) importada de %s (%s) para %s\n",
+      Shown(orvalia::Utf8FromLatin1(result.description.name)).c_str(),
+      Shown(orvalia::Utf8FromLatin1(result.description.abbreviation)).c_str(),
+      Shown(options.input.string()).c_str(),
+      orvalia::SourceFormatName(result.format),
+      Shown(options.folder.string()).c_str());
   if (!result.skipped.empty()) {
     std::string list;
     for (const std::string& book : result.skipped) {
@@ -107,10 +118,10 @@ int main(int argc, char** argv) {
     std::printf(
         "orvalia-import: livros fora do cânon e arquivos que não são livros, "
         "deixados de lado: %s\n",
-        list.c_str());
+        Shown(list).c_str());
   }
   for (const std::string& warning : result.warnings) {
-    std::printf("orvalia-import: aviso: %s\n", warning.c_str());
+    std::printf("orvalia-import: aviso: %s\n", Shown(warning).c_str());
   }
   return 0;
 }

@@ -23,6 +23,9 @@ constexpr std::string_view kNewKind = "novo";
 // it reads while it runs (search/results_file.h): no file of the user's.
 constexpr std::string_view kProgramResultsFileName = "busca.dat";
 constexpr std::string_view kOldKind = "velho";
+constexpr std::string_view kImportMarkText =
+    "pasta escrita pelo orvalia-import\n";
+constexpr int kDeferredSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // Stops SIGINT, SIGTERM and SIGHUP from ending the process while it lives;
 // one that came meanwhile takes effect when it ends, after the destructors
@@ -32,12 +35,30 @@ class SignalsDeferred {
   SignalsDeferred() {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGHUP);
+    for (int signal : kDeferredSignals) sigaddset(&set, signal);
     pthread_sigmask(SIG_BLOCK, &set, &previous_);
   }
-  ~SignalsDeferred() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  // A signal that came meanwhile and would end the process (no handler of
+  // the program's takes it) is taken here: the import is over, and its
+  // outcome, not the signal, is what the process reports.
+  ~SignalsDeferred() {
+    sigset_t pending;
+    sigpending(&pending);
+    for (int signal : kDeferredSignals) {
+      struct sigaction action;
+      if (sigismember(&pending, signal) != 1 ||
+          sigaction(signal, nullptr, &action) != 0 ||
+          action.sa_handler != SIG_DFL) {
+        continue;
+      }
+      sigset_t one;
+      sigemptyset(&one);
+      sigaddset(&one, signal);
+      const timespec now = {0, 0};
+      sigtimedwait(&one, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
   SignalsDeferred(const SignalsDeferred&) = delete;
   SignalsDeferred& operator=(const SignalsDeferred&) = delete;
 
@@ -115,10 +136,10 @@ long WorkFolderPid(const std::string& name) {
 }
 
 // True when every entry of `folder` is a regular file an import may
-// replace; `description` tells whether TRADUCAO.TXT is among them.
-bool OnlyImportFiles(const std::filesystem::path& folder, bool* description) {
+// replace; `marked` tells whether the import's mark is among them.
+bool OnlyImportFiles(const std::filesystem::path& folder, bool* marked) {
   std::error_code error;
-  *description = false;
+  *marked = false;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     std::error_code entry_error;
     const std::string name = entry.path().filename().string();
@@ -126,7 +147,7 @@ bool OnlyImportFiles(const std::filesystem::path& folder, bool* description) {
         !MayBeReplaced(name)) {
       return false;
     }
-    *description = *description || name == kTranslationDescriptionFileName;
+    *marked = *marked || name == kImportMarkFileName;
   }
   return !error;
 }
@@ -144,10 +165,45 @@ void RemoveStaleWorkFolders(const std::filesystem::path& parent) {
       continue;
     }
     // An import writes its files one by one: a partial set is its too.
-    bool description = false;
-    if (!OnlyImportFiles(entry.path(), &description)) continue;
+    bool marked = false;
+    if (!OnlyImportFiles(entry.path(), &marked)) continue;
     std::filesystem::remove_all(entry.path(), entry_error);
   }
+}
+
+// What a folder holds, enough to tell that anything was added, removed,
+// replaced or written to: each entry's name, inode, size and change time.
+// The program's search results are left out: it rewrites them as it reads.
+struct EntryState {
+  std::string name;
+  ino_t inode;
+  off_t size;
+  time_t changed;
+  long changed_ns;
+  bool operator==(const EntryState&) const = default;
+};
+
+std::vector<EntryState> StateOf(const std::filesystem::path& folder) {
+  std::vector<EntryState> state;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name == kProgramResultsFileName) continue;
+    struct stat info;
+    if (::lstat(entry.path().c_str(), &info) != 0) continue;
+    state.push_back({name, info.st_ino, info.st_size, info.st_ctim.tv_sec,
+                     info.st_ctim.tv_nsec});
+  }
+  std::sort(state.begin(), state.end(),
+            [](const auto& a, const auto& b) { return a.name < b.name; });
+  return state;
+}
+
+// The end of every refusal once the files are being written: which
+// translation `folder` holds.
+std::string WhatStands(const std::filesystem::path& folder, bool existed) {
+  return existed ? "; a tradução anterior continua em " + folder.string()
+                 : "; nenhuma tradução foi gravada em " + folder.string();
 }
 
 }  // namespace
@@ -161,13 +217,14 @@ std::vector<std::string> TranslationFileNames() {
 bool MayBeReplaced(const std::string& name) {
   const auto names = TranslationFileNames();
   return std::find(names.begin(), names.end(), name) != names.end() ||
-         name == kProgramResultsFileName;
+         name == kImportMarkFileName || name == kProgramResultsFileName;
 }
 
 bool HoldsOnlyAnImport(const std::filesystem::path& folder) {
-  bool description = false;
-  return OnlyImportFiles(folder, &description) &&
-         (description || std::filesystem::is_empty(folder));
+  bool marked = false;
+  std::error_code error;
+  return OnlyImportFiles(folder, &marked) &&
+         (marked || std::filesystem::is_empty(folder, error));
 }
 
 std::filesystem::path WorkFolderName(const std::filesystem::path& folder,
@@ -175,6 +232,69 @@ std::filesystem::path WorkFolderName(const std::filesystem::path& folder,
   return folder.parent_path() / ("." + folder.filename().string() + "." +
                                  std::string(kind) + "-" + std::to_string(pid));
 }
+
+namespace {
+
+// Writes the files into a work folder and puts it in `folder`'s place.
+void WriteAndSwitch(const std::filesystem::path& chosen,
+                    const std::filesystem::path& folder,
+                    const FolderFiles& files, bool exists,
+                    const std::vector<EntryState>& found) {
+  std::error_code error;
+  const std::filesystem::path work =
+      WorkFolderName(folder, kNewKind, static_cast<long>(::getpid()));
+  std::filesystem::remove_all(work, error);
+  if (::mkdir(work.c_str(), 0755) != 0) {
+    Fail(chosen, "não foi possível criar a pasta", errno);
+  }
+  FolderGuard work_guard(work);
+  for (const auto& [name, contents] : files) {
+    WriteFile(chosen, work / name, contents);
+  }
+  WriteFile(chosen, work / kImportMarkFileName, kImportMarkText);
+  const std::string changed =
+      ": a pasta mudou enquanto a tradução era importada; nada foi mudado "
+      "nela";
+  if (!exists) {
+    // rename() would replace an empty folder made meanwhile; a folder
+    // made with files in it makes it fail, and it is left as it is.
+    if (::rename(work.c_str(), folder.c_str()) != 0) {
+      Fail(chosen, "não foi possível criar a pasta", errno);
+    }
+    work_guard.Release();
+    return;
+  }
+  if (StateOf(folder) != found) throw ImportError{chosen.string() + changed};
+  // One atomic step: the work folder and the old translation change places,
+  // and a reader sees either one whole, never a missing folder.
+  if (::renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, folder.c_str(),
+                  RENAME_EXCHANGE) != 0) {
+    Fail(chosen, "não foi possível substituir a tradução", errno);
+  }
+  // Something put there between the look and the switch goes back with
+  // the folder it was put in.
+  if (StateOf(work) != found) {
+    if (::renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, folder.c_str(),
+                    RENAME_EXCHANGE) != 0) {
+      work_guard.Release();
+      throw ImportError{chosen.string() +
+                        ": a pasta mudou enquanto a tradução era importada, "
+                        "e o que ela guardava está em " +
+                        work.string()};
+    }
+    throw ImportError{chosen.string() + changed};
+  }
+  // `work` now holds the old translation. A program that reads it from its
+  // working folder goes on reading it whole, so it is kept, hidden, until
+  // an import after this process has ended removes it (see
+  // RemoveStaleWorkFolders); the one this process kept before goes now.
+  const std::filesystem::path kept =
+      WorkFolderName(folder, kOldKind, static_cast<long>(::getpid()));
+  std::filesystem::remove_all(kept, error);
+  if (::rename(work.c_str(), kept.c_str()) == 0) work_guard.Release();
+}
+
+}  // namespace
 
 void WriteTranslationFolder(const std::filesystem::path& chosen,
                             const FolderFiles& files) {
@@ -196,45 +316,23 @@ void WriteTranslationFolder(const std::filesystem::path& chosen,
     if (!HoldsOnlyAnImport(folder)) {
       throw ImportError{chosen.string() +
                         ": a pasta guarda outros arquivos além de uma "
-                        "tradução importada; nada foi mudado"};
+                        "tradução importada, ou não foi escrita por uma "
+                        "importação; nada foi mudado"};
     }
   }
   RemoveStaleWorkFolders(parent);
+  // What the folder held when it was found replaceable: anything put
+  // there while the import runs is the user's, and stops it.
+  const std::vector<EntryState> found =
+      exists ? StateOf(folder) : std::vector<EntryState>();
 
   const SignalsDeferred deferred;
-  const std::filesystem::path work =
-      WorkFolderName(folder, kNewKind, static_cast<long>(::getpid()));
-  std::filesystem::remove_all(work, error);
-  if (::mkdir(work.c_str(), 0755) != 0) {
-    Fail(chosen, "não foi possível criar a pasta", errno);
+  try {
+    WriteAndSwitch(chosen, folder, files, exists, found);
+  } catch (ImportError& refusal) {
+    refusal.message += WhatStands(chosen, exists);
+    throw;
   }
-  FolderGuard work_guard(work);
-  for (const auto& [name, contents] : files) {
-    WriteFile(chosen, work / name, contents);
-  }
-  if (!exists) {
-    // rename() would replace an empty folder made meanwhile; a folder
-    // made with files in it makes it fail, and it is left as it is.
-    if (::rename(work.c_str(), folder.c_str()) != 0) {
-      Fail(chosen, "não foi possível criar a pasta", errno);
-    }
-    work_guard.Release();
-    return;
-  }
-  // One atomic step: the work folder and the old translation change places,
-  // and a reader sees either one whole, never a missing folder.
-  if (::renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, folder.c_str(),
-                  RENAME_EXCHANGE) != 0) {
-    Fail(chosen, "não foi possível substituir a tradução", errno);
-  }
-  // `work` now holds the old translation. A program that reads it from its
-  // working folder goes on reading it whole, so it is kept, hidden, until
-  // an import after this process has ended removes it (see
-  // RemoveStaleWorkFolders); the one this process kept before goes now.
-  const std::filesystem::path kept =
-      WorkFolderName(folder, kOldKind, static_cast<long>(::getpid()));
-  std::filesystem::remove_all(kept, error);
-  if (::rename(work.c_str(), kept.c_str()) == 0) work_guard.Release();
 }
 
 }  // namespace orvalia
