@@ -766,9 +766,9 @@ TEST_F(AccessibilityTest, SearchResultIsReadOutWhenItShows) {
       "3000 ocorrências até aqui - clique de novo para continuar");
   dialog.SetText(busca::kTermField, "a");
   dialog.Notify(busca::kSearchNew, Notification::kClicked);
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return !Announced().empty() && Announced().back() == stopped; }))
-      << (Announced().empty() ? "" : Announced().back().toStdString());
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return !Announced().empty() && Announced().back() == stopped;
+  })) << (Announced().empty() ? "" : Announced().back().toStdString());
   EXPECT_EQ(Latin1(dialog.GetText(busca::kCountLine, 100)), stopped);
 }
 
