@@ -2,8 +2,10 @@
 
 #include "app/shell_resources.h"
 #include "app/splash_dialog.h"
+#include "platform/view_settings_file.h"
 #include "prophecies/dialog/prophecies_dialog.h"
 #include "reader/dialog/reader_dialog.h"
+#include "reading/dialog/reading_window.h"
 #include "search/dialog/search_dialog.h"
 #include "selfhelp/dialog/selfhelp_dialog.h"
 
@@ -26,6 +28,12 @@ void RunProphecies(platform::Window& owner, ProgramState& state) {
                     state.chapter_text, state.fulfilment_text);
 }
 
+void RunReading(platform::Window& owner, ProgramState& state) {
+  ReadingWindowState reading{state.translation, state.testament_files,
+                             platform::SettingsFilePath(kReadingSettingsName)};
+  RunReadingWindow(&owner, reading);
+}
+
 void RunSearch(platform::Window& owner, ProgramState& state) {
   RunSearchDialog(&owner, state.search_engine);
 }
@@ -39,6 +47,7 @@ std::span<const MenuDialog> MenuDialogs() {
       {resources::kCmdSelfHelp, &RunSelfHelp},
       {resources::kCmdProphecies, &RunProphecies},
       {resources::kCmdSearch, &RunSearch},
+      {resources::kCmdReading, &RunReading},
   };
   return kDialogs;
 }

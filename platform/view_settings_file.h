@@ -7,6 +7,9 @@
 #define ORVALIA_PLATFORM_VIEW_SETTINGS_FILE_H_
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace orvalia::platform {
 
@@ -19,13 +22,27 @@ inline constexpr int kMaxZoomStep = 16;
 // home either.
 std::filesystem::path ViewSettingsPath();
 
+// A settings file as its lines "key=value", keys in order. Lines without
+// '=' and overlong lines are not ours and are left out.
+using Settings = std::map<std::string, std::string>;
+
+// The file `name` in the folder of ViewSettingsPath(); empty when that is.
+std::filesystem::path SettingsFilePath(std::string_view name);
+
+// Every setting in `file`; none when it is missing or unreadable.
+Settings ReadSettings(const std::filesystem::path& file);
+
+// Writes `settings` as the whole of `file`, making its folder: a new file
+// replaces the old in one rename, so a reader never finds it half written.
+// False when it could not be written.
+bool WriteSettings(const std::filesystem::path& file, const Settings& settings);
+
 // The step written in `file`, within the limits; 0 when the file is missing
 // or holds no step.
 int ReadZoomStep(const std::filesystem::path& file);
 
-// Writes `step` (kept within the limits) to `file`, making its folder: a new
-// file replaces the old in one rename, so a reader never finds it half
-// written. False when it could not be written.
+// Writes `step` (kept within the limits) to `file` as WriteSettings does,
+// keeping the file's other settings. False when it could not be written.
 bool WriteZoomStep(const std::filesystem::path& file, int step);
 
 }  // namespace orvalia::platform

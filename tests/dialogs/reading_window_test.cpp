@@ -1,0 +1,244 @@
+// The reading window on the real data: where it opens, how its keys move
+// it, what it keeps between openings, and what it copies, prints and says.
+#include "reading/dialog/reading_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "output/dialog/print_text.h"
+#include "platform/qt_announcement.h"
+#include "scripture/latin1.h"
+#include "tests/support/real_translation.h"
+#include "tests/support/recording_print_target.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/when_modal_shows.h"
+
+namespace orvalia {
+namespace {
+
+using testing::ScopedWorkingDirectory;
+using testing::TempDir;
+
+std::string Heading(const ReadingWindow& window) {
+  return std::string(window.Shown().Heading());
+}
+
+class ReadingWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The zoom the text views share is read from the configuration folder.
+    if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_config_ = old;
+    setenv("XDG_CONFIG_HOME", config_.path().c_str(), 1);
+  }
+  void TearDown() override {
+    window_.reset();
+    if (old_config_.empty()) {
+      unsetenv("XDG_CONFIG_HOME");
+    } else {
+      setenv("XDG_CONFIG_HOME", old_config_.c_str(), 1);
+    }
+  }
+
+  ReadingWindow& Open(std::optional<Passage> at = std::nullopt) {
+    window_.reset();
+    state_.open_at = std::move(at);
+    window_ = std::make_unique<ReadingWindow>(nullptr, state_);
+    window_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    return *window_;
+  }
+
+  void Close() {
+    QTest::keyClick(&window_->Text(), Qt::Key_Escape);
+    EXPECT_FALSE(window_->isVisible());
+    window_.reset();
+  }
+
+  void Press(QKeyCombination keys) {
+    QTest::keyClick(&window_->Text(), keys.key(), keys.keyboardModifiers());
+  }
+
+  TempDir config_;
+  std::string old_config_;
+  ScopedWorkingDirectory cwd_{ORVALIA_DATA_DIR};
+  TestamentFiles files_;
+  const LoadedTranslation translation_ = testing::RealTranslationIn({});
+  ReadingWindowState state_{translation_, files_,
+                            config_.path() / kReadingSettingsName};
+  std::unique_ptr<ReadingWindow> window_;
+};
+
+TEST_F(ReadingWindowTest, FirstOpensAtGenesisOneWithTheTextFocusedAndNamed) {
+  ReadingWindow& window = Open();
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Orvalia - Leitura"));
+  EXPECT_EQ(Heading(window), "G\xEAnesis 1");
+  QTRY_VERIFY(window.Text().hasFocus());
+  EXPECT_EQ(window.Place(), (ReadingPlace{Testament::kOld, 0, 0}));
+  // Every control a screen reader can reach has a name of its own.
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    if (control->focusPolicy() == Qt::NoFocus || !control->isVisible()) {
+      continue;
+    }
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+        << control->metaObject()->className();
+  }
+}
+
+TEST_F(ReadingWindowTest, KeysMoveAcrossBooksTestamentsAndTheHistory) {
+  ReadingWindow& window = Open();
+  window.ShowPlace({Testament::kOld, 49, 0});  // Gênesis 50
+  const struct {
+    QKeyCombination keys;
+    const char* heading;
+  } steps[] = {
+      {Qt::CTRL | Qt::Key_PageDown, "\xCAxodo 1"},
+      {Qt::CTRL | Qt::Key_PageUp, "G\xEAnesis 50"},
+      // Visited: Gênesis 1, Gênesis 50, Êxodo 1, Gênesis 50.
+      {Qt::ALT | Qt::Key_Left, "\xCAxodo 1"},
+      {Qt::ALT | Qt::Key_Left, "G\xEAnesis 50"},
+      {Qt::ALT | Qt::Key_Left, "G\xEAnesis 1"},
+      {Qt::ALT | Qt::Key_Left, "G\xEAnesis 1"},  // nothing further back
+      {Qt::ALT | Qt::Key_Right, "G\xEAnesis 50"},
+  };
+  for (const auto& step : steps) {
+    Press(step.keys);
+    EXPECT_EQ(Heading(window), step.heading);
+  }
+  window.ShowPlace({Testament::kOld, kOldChapterCount - 1, 0});
+  Press(Qt::CTRL | Qt::Key_PageDown);
+  EXPECT_EQ(Heading(window), "Mateus 1");
+  Press(Qt::CTRL | Qt::Key_PageUp);
+  EXPECT_EQ(Heading(window), "Malaquias 4");
+  // The choosers follow, and choosing in them moves the text.
+  auto* book = window.findChild<QComboBox*>();
+  auto* chapter = window.findChild<QSpinBox*>();
+  EXPECT_EQ(book->currentText(), QStringLiteral("Malaquias"));
+  EXPECT_EQ(chapter->value(), 4);
+  chapter->setValue(2);
+  EXPECT_EQ(Heading(window), "Malaquias 2");
+}
+
+TEST_F(ReadingWindowTest, AChapterChangeIsAnnounced) {
+  ReadingWindow& window = Open();
+  QTRY_COMPARE(platform::LastAnnouncement(window),
+               QString::fromLatin1("G\xEAnesis 1"));
+  window.ShowPlace({Testament::kOld, 500, 0});
+  QTRY_COMPARE(platform::LastAnnouncement(window), QStringLiteral("Salmos 23"));
+  Press(Qt::CTRL | Qt::Key_PageDown);
+  QTRY_COMPARE(platform::LastAnnouncement(window), QStringLiteral("Salmos 24"));
+}
+
+TEST_F(ReadingWindowTest, ReopensWhereTheReadingStoppedWithItsSizeAndHistory) {
+  ReadingWindow& first = Open();
+  first.resize(640, 480);
+  first.ShowPlace({Testament::kOld, 500, 0});  // Salmos 23... a long way in
+  first.ShowPlace({Testament::kOld, 596, 0});  // Salmos 119
+  const std::string heading = Heading(first);
+  QScrollBar* bar = first.Text().verticalScrollBar();
+  bar->setValue(bar->maximum() / 2);
+  const int top_verse = first.Place().top_verse;
+  ASSERT_GT(top_verse, 1);
+  Close();
+
+  ReadingWindow& again = Open();
+  EXPECT_EQ(Heading(again), heading);
+  EXPECT_EQ(again.size(), QSize(640, 480));
+  QTRY_COMPARE(again.Place().top_verse, top_verse);
+  Press(Qt::ALT | Qt::Key_Left);
+  EXPECT_EQ(again.Place().chapter, 500);
+}
+
+TEST_F(ReadingWindowTest, EachTranslationKeepsItsOwnPlace) {
+  Open().ShowPlace({Testament::kNew, 3, 0});
+  Close();
+  LoadedTranslation other = testing::RealTranslationIn({});
+  other.description.abbreviation = "OUTRA";
+  ReadingWindowState other_state{other, files_, state_.settings_file};
+  {
+    ReadingWindow window(nullptr, other_state);
+    EXPECT_EQ(Heading(window), "G\xEAnesis 1");
+    window.ShowPlace({Testament::kNew, 9, 0});
+    window.done(0);
+  }
+  EXPECT_EQ(Open().Place().chapter, 3);
+}
+
+TEST_F(ReadingWindowTest, CopiesTheSelectionWithItsReference) {
+  ReadingWindow& window = Open();
+  window.ShowPlace({Testament::kOld, 500, 0});
+  QTextEdit& text = window.Text();
+  QTextCursor cursor(text.document()->findBlockByNumber(1));
+  cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  text.setTextCursor(cursor);
+  Press(Qt::CTRL | Qt::Key_C);
+  const QString copied = QApplication::clipboard()->text();
+  const QString reference =
+      QString::fromLatin1(window.Shown().Heading().data(),
+                          window.Shown().Heading().size()) +
+      ":1-2, " + QString::fromLatin1(translation_.description.abbreviation) +
+      ")";
+  EXPECT_TRUE(copied.startsWith(text.document()->findBlockByNumber(1).text()))
+      << copied.toStdString();
+  EXPECT_TRUE(copied.endsWith("\n(" + reference)) << copied.toStdString();
+}
+
+TEST_F(ReadingWindowTest, PrintsTheWholeChapterThroughThePrintPath) {
+  RecordingPrintTarget target;
+  ScopedPrintRedirect redirect(&target);
+  ReadingWindow& window = Open();
+  window.ShowPlace({Testament::kOld, 596, 0});  // Salmos 119, pages long
+  Press(Qt::CTRL | Qt::Key_P);
+  ASSERT_GT(target.pages().size(), 1u);
+  const std::vector<std::string> printed = target.Texts();
+  const std::string last_verse(
+      window.Shown().VerseText(window.Shown().verses.back().number));
+  std::string all;
+  for (const std::string& line : printed) all += line + " ";
+  EXPECT_NE(all.find(last_verse.substr(last_verse.size() - 10)),
+            std::string::npos);
+}
+
+TEST_F(ReadingWindowTest, CtrlLGoesToAReferenceAndSelectsItsVerses) {
+  ReadingWindow& window = Open();
+  testing::WhenModalShows([](QWidget* box) {
+    QTest::keyClicks(box->focusWidget(), "Sl 23:2-3");
+    QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+  });
+  Press(Qt::CTRL | Qt::Key_L);
+  EXPECT_EQ(Heading(window), "Salmos 23");
+  const QString selected = window.Text().textCursor().selectedText();
+  EXPECT_TRUE(selected.startsWith("2 ")) << selected.toStdString();
+  EXPECT_TRUE(selected.contains(QChar::ParagraphSeparator + QString("3 ")));
+  EXPECT_FALSE(selected.contains(QChar::ParagraphSeparator + QString("4 ")));
+}
+
+TEST_F(ReadingWindowTest, OpensAtAPassageItIsGiven) {
+  Passage hit;
+  hit.book = FindBookOfChapter(Testament::kNew, 70);  // João
+  hit.first_chapter = hit.last_chapter = 3;
+  hit.first_verse = hit.last_verse = 16;
+  ReadingWindow& window = Open(hit);
+  EXPECT_EQ(Heading(window), "Jo\xE3o 3");
+  EXPECT_TRUE(window.Text().textCursor().selectedText().startsWith("16 "));
+  QTRY_COMPARE(window.Place().top_verse, 16);
+}
+
+}  // namespace
+}  // namespace orvalia
