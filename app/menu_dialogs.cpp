@@ -1,5 +1,8 @@
 #include "app/menu_dialogs.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/shell_resources.h"
 #include "app/splash_dialog.h"
 #include "platform/view_settings_file.h"
@@ -31,6 +34,14 @@ void RunProphecies(platform::Window& owner, ProgramState& state) {
 void RunReading(platform::Window& owner, ProgramState& state) {
   ReadingWindowState reading{state.translation, state.testament_files,
                              platform::SettingsFilePath(kReadingSettingsName)};
+  // Any other translation can be read beside the one chosen.
+  for (const Translation& translation : state.translations.translations) {
+    std::error_code unknown;
+    if (!std::filesystem::equivalent(translation.folder,
+                                     state.translation.folder, unknown)) {
+      reading.translations.push_back(translation);
+    }
+  }
   RunReadingWindow(&owner, reading);
 }
 

@@ -17,10 +17,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "output/dialog/print_text.h"
 #include "platform/qt_announcement.h"
@@ -39,6 +41,13 @@ namespace {
 constexpr int kFirstWidth = 900;
 constexpr int kFirstHeight = 680;
 constexpr const char* kGeometryKey = "geometria";
+// Columns beside the first translation.
+constexpr int kExtraColumns = 2;
+constexpr int kCellPadding = 3;
+
+std::string ColumnKey(std::size_t column) {
+  return "coluna" + std::to_string(column + 1);
+}
 
 // The window as the owner of the boxes it opens ("Ir para").
 class WidgetOwner : public platform::Window {
@@ -89,6 +98,17 @@ ReadingWindow::ReadingWindow(QWidget* owner, ReadingWindowState& state)
   if (auto found = settings_.find(Key("historico")); found != settings_.end()) {
     history_ = ReadingHistory::Parse(found->second);
   }
+  for (std::size_t c = 0; c < column_choosers_.size(); ++c) {
+    const auto found = settings_.find(ColumnKey(c + 1));
+    if (found == settings_.end()) continue;
+    for (std::size_t i = 0; i < state_.translations.size(); ++i) {
+      if (state_.translations[i].folder.string() != found->second) continue;
+      const QSignalBlocker quiet(column_choosers_[c]);
+      column_choosers_[c]->setCurrentIndex(
+          column_choosers_[c]->findData(static_cast<int>(i)));
+    }
+  }
+  LoadColumns();
   if (state_.open_at) {
     ShowPassage(*state_.open_at);
   } else {
@@ -169,8 +189,33 @@ void ReadingWindow::BuildControls() {
   choosers->addWidget(previous);
   choosers->addWidget(next);
   choosers->addWidget(go_to);
+  // Up to two more translations beside the first, verse beside verse.
+  auto* columns = new QHBoxLayout;
+  for (int column = 1; column <= kExtraColumns; ++column) {
+    auto* label =
+        new QLabel(QStringLiteral("Coluna &%1:").arg(column + 1), this);
+    auto* chooser = new QComboBox(this);
+    chooser->setAccessibleName(
+        QStringLiteral("Tradução na coluna %1").arg(column + 1));
+    chooser->addItem(QStringLiteral("(nenhuma)"), -1);
+    for (std::size_t i = 0; i < state_.translations.size(); ++i) {
+      const TranslationDescription& description =
+          state_.translations[i].description;
+      chooser->addItem(platform::ToQString(description.abbreviation + " - " +
+                                           description.name),
+                       static_cast<int>(i));
+    }
+    label->setBuddy(chooser);
+    connect(chooser, &QComboBox::activated, this, [this, column, chooser] {
+      ChooseColumn(column, chooser->currentData().toInt());
+    });
+    column_choosers_.push_back(chooser);
+    columns->addWidget(label);
+    columns->addWidget(chooser, 1);
+  }
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(choosers);
+  layout->addLayout(columns);
   layout->addWidget(heading_);
   layout->addWidget(text_, 1);
 
@@ -227,14 +272,105 @@ void ReadingWindow::Load(const ReadingPlace& place, bool record) {
   history_.SetTopVerse(top_verse_);
   if (record) history_.Visit(place);
   chapter_ = ReadWholeChapter(state_.files, place.testament, place.chapter);
-  {
-    const QSignalBlocker quiet(text_->verticalScrollBar());
-    text_->setPlainText(platform::ToEditText(chapter_.text));
+  for (const auto& column : columns_) {
+    column->chapter =
+        ReadWholeChapter(column->files, place.testament, place.chapter);
   }
+  ShowText();
   heading_->setText(platform::ToQString(chapter_.Heading()));
   ShowBookAndChapter();
   ScrollToVerse(place.top_verse);
   platform::AnnounceInWindow(*this, platform::ToQString(chapter_.Heading()));
+}
+
+void ReadingWindow::ShowText() {
+  const QSignalBlocker quiet(text_->verticalScrollBar());
+  rows_.clear();
+  table_ = nullptr;
+  if (columns_.empty()) {
+    text_->setPlainText(platform::ToEditText(chapter_.text));
+    return;
+  }
+  // Verse beside verse: one row a verse number any column has, a cell left
+  // empty where a translation lacks it; one scroll for all.
+  std::vector<const Chapter*> chapters = {&chapter_};
+  std::vector<std::string> abbreviations = ColumnAbbreviations();
+  for (const auto& column : columns_) chapters.push_back(&column->chapter);
+  std::set<int> numbers;
+  for (const Chapter* chapter : chapters) {
+    for (const VersePosition& verse : chapter->verses) {
+      numbers.insert(verse.number);
+    }
+  }
+  rows_.push_back(0);
+  rows_.insert(rows_.end(), numbers.begin(), numbers.end());
+  text_->clear();
+  const int count = static_cast<int>(chapters.size());
+  QTextTableFormat format;
+  format.setBorder(0);
+  format.setCellPadding(kCellPadding);
+  format.setCellSpacing(0);
+  format.setHeaderRowCount(1);
+  format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+  format.setColumnWidthConstraints(QList<QTextLength>(
+      count, QTextLength(QTextLength::PercentageLength, 100.0 / count)));
+  QTextCursor cursor(text_->document());
+  table_ = cursor.insertTable(static_cast<int>(rows_.size()), count, format);
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  for (int c = 0; c < count; ++c) {
+    table_->cellAt(0, c).firstCursorPosition().insertText(
+        platform::ToQString(abbreviations[c]), bold);
+    for (std::size_t row = 1; row < rows_.size(); ++row) {
+      const std::string_view line = chapters[c]->VerseLine(rows_[row]);
+      if (line.empty()) continue;
+      table_->cellAt(static_cast<int>(row), c)
+          .firstCursorPosition()
+          .insertText(platform::ToQString(line));
+    }
+  }
+}
+
+std::vector<std::string> ReadingWindow::ColumnAbbreviations() const {
+  std::vector<std::string> abbreviations = {
+      state_.translation.description.abbreviation};
+  for (const auto& column : columns_) {
+    abbreviations.push_back(column->translation.description.abbreviation);
+  }
+  return abbreviations;
+}
+
+void ReadingWindow::LoadColumns() {
+  columns_.clear();
+  for (QComboBox* chooser : column_choosers_) {
+    const int choice = chooser->currentData().toInt();
+    if (choice < 0 || choice >= static_cast<int>(state_.translations.size())) {
+      continue;
+    }
+    TranslationLoad load = LoadTranslation(state_.translations[choice].folder,
+                                           WordingLoad::kWithout);
+    if (!load.translation) continue;
+    auto column = std::make_unique<Column>();
+    column->translation = std::move(*load.translation);
+    OpenTestamentFiles(column->files, column->translation);
+    column->chapter =
+        ReadWholeChapter(column->files, chapter_.testament, chapter_.index);
+    columns_.push_back(std::move(column));
+  }
+}
+
+void ReadingWindow::ChooseColumn(int column, int choice) {
+  if (column < 1 || column > static_cast<int>(column_choosers_.size())) return;
+  QComboBox* chooser = column_choosers_[column - 1];
+  {
+    const QSignalBlocker quiet(chooser);
+    chooser->setCurrentIndex(std::max(0, chooser->findData(choice)));
+  }
+  const int verse = top_verse_;
+  LoadColumns();
+  ShowText();
+  ScrollToVerse(verse);
+  SaveSettings();
 }
 
 void ReadingWindow::ShowBookAndChapter() {
@@ -275,43 +411,67 @@ void ReadingWindow::ShowPassage(const Passage& passage) {
 }
 
 void ReadingWindow::SelectVerses(int first, int last) {
-  QTextDocument* document = text_->document();
-  const QTextBlock from =
-      document->findBlockByNumber(LineOfVerse(chapter_, first));
-  const QTextBlock to =
-      document->findBlockByNumber(LineOfVerse(chapter_, last));
-  QTextCursor cursor(document);
-  cursor.setPosition(from.position());
-  cursor.setPosition(to.position() + to.length() - 1, QTextCursor::KeepAnchor);
+  QTextCursor cursor = CursorAtVerse(first);
+  const QTextCursor end = CursorAtVerse(last);
+  if (cursor.isNull() || end.isNull()) return;
+  if (rows_.empty()) {
+    cursor.setPosition(end.block().position() + end.block().length() - 1,
+                       QTextCursor::KeepAnchor);
+  } else {
+    cursor.setPosition(table_->cellAt(end).lastCursorPosition().position(),
+                       QTextCursor::KeepAnchor);
+  }
   {
     const QSignalBlocker quiet(text_->verticalScrollBar());
     text_->setTextCursor(cursor);
   }
   ScrollToVerse(first);
 }
-
 void ReadingWindow::ScrollToVerse(int verse) {
   top_verse_ = verse;
   restoring_scroll_ = true;
   QScrollBar* bar = text_->verticalScrollBar();
-  const QTextBlock block =
-      text_->document()->findBlockByNumber(LineOfVerse(chapter_, verse));
-  if (verse == 0 || !block.isValid()) {
+  const QTextCursor at = CursorAtVerse(verse);
+  if (verse == 0 || at.isNull()) {
     bar->setValue(0);
-  } else {
-    const double top =
-        text_->document()->documentLayout()->blockBoundingRect(block).top() -
-        text_->document()->documentMargin();
+  } else if (rows_.empty()) {
+    const double top = text_->document()
+                           ->documentLayout()
+                           ->blockBoundingRect(at.block())
+                           .top() -
+                       text_->document()->documentMargin();
     bar->setValue(std::clamp(static_cast<int>(top), 0, bar->maximum()));
+  } else {
+    // A row of the table: where its first cell's line stands now, moved
+    // by the scroll already made.
+    const int top = bar->value() + text_->cursorRect(at).top() -
+                    static_cast<int>(table_->format().cellPadding());
+    bar->setValue(std::clamp(top, 0, bar->maximum()));
   }
   restoring_scroll_ = false;
 }
-
 int ReadingWindow::VerseAtTop() const {
-  const QTextCursor at = text_->cursorForPosition(QPoint(2, 2));
-  return VerseOfLine(chapter_, at.blockNumber());
+  return VerseAtCursor(text_->cursorForPosition(QPoint(2, 2)));
 }
 
+QTextCursor ReadingWindow::CursorAtVerse(int verse) const {
+  if (rows_.empty()) {
+    const QTextBlock block =
+        text_->document()->findBlockByNumber(LineOfVerse(chapter_, verse));
+    return block.isValid() ? QTextCursor(block) : QTextCursor();
+  }
+  const auto row = std::ranges::find(rows_, verse);
+  if (row == rows_.end() || table_ == nullptr) return {};
+  return table_->cellAt(static_cast<int>(row - rows_.begin()), 0)
+      .firstCursorPosition();
+}
+
+int ReadingWindow::VerseAtCursor(const QTextCursor& cursor) const {
+  if (rows_.empty()) return VerseOfLine(chapter_, cursor.blockNumber());
+  if (table_ == nullptr || cursor.currentTable() != table_) return 0;
+  const int row = table_->cellAt(cursor).row();
+  return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[row] : 0;
+}
 void ReadingWindow::StepChapter(int step) {
   const std::optional<ReadingPlace> next = orvalia::StepChapter(Place(), step);
   if (next) Load(*next);
@@ -340,16 +500,65 @@ void ReadingWindow::GoToReference() {
 void ReadingWindow::CopySelection() {
   const QTextCursor cursor = text_->textCursor();
   if (!cursor.hasSelection()) return;
-  QTextDocument* document = text_->document();
-  const int first_line =
-      document->findBlock(cursor.selectionStart()).blockNumber();
-  const int last_line =
-      document->findBlock(cursor.selectionEnd()).blockNumber();
-  const std::string selected = platform::FromQString(
-      platform::FromEditText(cursor.selectedText().replace(
-          QChar::ParagraphSeparator, QLatin1Char('\n'))));
+  // What is copied, from which translation, and which verses it touches.
+  QString text;
+  const Chapter* chapter = &chapter_;
+  std::string abbreviation = state_.translation.description.abbreviation;
+  std::vector<int> verses;
+  if (rows_.empty()) {
+    QTextDocument* document = text_->document();
+    const int first_line =
+        document->findBlock(cursor.selectionStart()).blockNumber();
+    const QTextBlock end = document->findBlock(cursor.selectionEnd());
+    // A selection that stops at the start of a line holds none of it.
+    const int last_line =
+        end.blockNumber() - (end.position() == cursor.selectionEnd() &&
+                                     end.blockNumber() > first_line
+                                 ? 1
+                                 : 0);
+    text = cursor.selectedText();
+    for (const VersePosition& verse : chapter_.verses) {
+      if (verse.line_index >= first_line && verse.line_index <= last_line) {
+        verses.push_back(verse.number);
+      }
+    }
+  } else {
+    // With columns, a copy takes the column it starts in: that
+    // translation's words and reference.
+    int first_row = -1, rows = 0, column = 0, columns = 0;
+    cursor.selectedTableCells(&first_row, &rows, &column, &columns);
+    if (first_row < 0) {
+      QTextCursor at = cursor;
+      at.setPosition(cursor.selectionStart());
+      if (table_ == nullptr || at.currentTable() != table_) return;
+      const QTextTableCell cell = table_->cellAt(at);
+      first_row = cell.row();
+      rows = 1;
+      column = cell.column();
+      text = cursor.selectedText();
+    } else {
+      QStringList lines;
+      for (int row = first_row; row < first_row + rows; ++row) {
+        const QTextTableCell cell = table_->cellAt(row, column);
+        QTextCursor whole = cell.firstCursorPosition();
+        whole.setPosition(cell.lastCursorPosition().position(),
+                          QTextCursor::KeepAnchor);
+        if (!whole.selectedText().isEmpty()) lines << whole.selectedText();
+      }
+      text = lines.join(QLatin1Char('\n'));
+    }
+    if (column > 0 && column <= static_cast<int>(columns_.size())) {
+      chapter = &columns_[column - 1]->chapter;
+      abbreviation = columns_[column - 1]->translation.description.abbreviation;
+    }
+    for (int row = std::max(first_row, 1); row < first_row + rows; ++row) {
+      if (chapter->Find(rows_[row]) != nullptr) verses.push_back(rows_[row]);
+    }
+  }
+  const std::string selected = platform::FromQString(platform::FromEditText(
+      text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))));
   const CanonicalBook* book =
-      FindBookOfChapter(chapter_.testament, chapter_.index);
+      FindBookOfChapter(chapter->testament, chapter->index);
   if (book == nullptr) {
     platform::SetClipboardText(selected);
     return;
@@ -357,19 +566,14 @@ void ReadingWindow::CopySelection() {
   Passage passage;
   passage.book = book;
   passage.first_chapter = passage.last_chapter =
-      chapter_.index - book->first_chapter + 1;
-  for (const VersePosition& verse : chapter_.verses) {
-    if (verse.line_index < first_line || verse.line_index > last_line) {
-      continue;
-    }
-    if (passage.first_verse == kWholeChapter)
-      passage.first_verse = verse.number;
-    passage.last_verse = verse.number;
+      chapter->index - book->first_chapter + 1;
+  if (!verses.empty()) {
+    passage.first_verse = verses.front();
+    passage.last_verse = verses.back();
   }
   platform::SetClipboardText(selected + "\r\n(" + PassageName(passage) + ", " +
-                             state_.translation.description.abbreviation + ")");
+                             abbreviation + ")");
 }
-
 void ReadingWindow::PrintChapter() {
   // The whole chapter, however long: no view limits what is printed.
   PrintTextReporting(chapter_.text, [this](const std::string& message) {
@@ -418,6 +622,13 @@ void ReadingWindow::SaveSettings() {
   history_.SetTopVerse(top_verse_);
   settings_[kGeometryKey] = saveGeometry().toBase64().toStdString();
   settings_[Key("historico")] = history_.Format();
+  for (std::size_t c = 0; c < column_choosers_.size(); ++c) {
+    const int choice = column_choosers_[c]->currentData().toInt();
+    settings_[ColumnKey(c + 1)] =
+        choice >= 0 && choice < static_cast<int>(state_.translations.size())
+            ? state_.translations[choice].folder.string()
+            : std::string();
+  }
   platform::WriteSettings(state_.settings_file, settings_);
 }
 

@@ -6,7 +6,9 @@
 
 #include <QDialog>
 #include <QKeySequence>
+#include <QTextCursor>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "scripture/bible_reference.h"
 #include "scripture/chapter.h"
 #include "scripture/chapter_text.h"
+#include "scripture/translation_catalogue.h"
 #include "translation/loaded_translation.h"
 
 class QAction;
@@ -24,6 +27,7 @@ class QComboBox;
 class QLabel;
 class QSpinBox;
 class QTextEdit;
+class QTextTable;
 
 namespace orvalia {
 
@@ -37,6 +41,8 @@ struct ReadingWindowState {
   // Held open while the window is.
   TestamentFiles& files;
   std::filesystem::path settings_file;
+  // The translations that can be shown beside it, in columns.
+  std::vector<Translation> translations = {};
   // A passage to open at (a search hit), its verses selected; none: the
   // place where the reading stopped.
   std::optional<Passage> open_at = std::nullopt;
@@ -51,6 +57,11 @@ class ReadingWindow : public QDialog {
   ReadingPlace Place() const;
   const Chapter& Shown() const { return chapter_; }
   QTextEdit& Text() const { return *text_; }
+  // The translations shown, in their columns' order: the one read first.
+  std::vector<std::string> ColumnAbbreviations() const;
+  // Shows the translation of `translations` at `choice` (-1: none) in
+  // column `column` (1 or 2, beside the first).
+  void ChooseColumn(int column, int choice);
 
   // The commands its keys and menus run.
   void ShowPlace(const ReadingPlace& place);
@@ -82,6 +93,10 @@ class ReadingWindow : public QDialog {
   void Back();
   void Forward();
   void ShowBookAndChapter();
+  void ShowText();
+  void LoadColumns();
+  QTextCursor CursorAtVerse(int verse) const;
+  int VerseAtCursor(const QTextCursor& cursor) const;
   void ChooseFromControls();
   void SaveSettings();
   std::string Key(const char* what) const;
@@ -103,6 +118,18 @@ class ReadingWindow : public QDialog {
   Chapter chapter_;
   QComboBox* book_ = nullptr;
   QSpinBox* chapter_number_ = nullptr;
+  // A translation shown beside the first, with its files held open.
+  struct Column {
+    LoadedTranslation translation;
+    TestamentFiles files;
+    Chapter chapter;
+  };
+  std::vector<std::unique_ptr<Column>> columns_;
+  // With columns, the verse each row of the table stands for (row 0: the
+  // abbreviations).
+  std::vector<int> rows_;
+  QTextTable* table_ = nullptr;  // owned by the text's document
+  std::vector<QComboBox*> column_choosers_;
   QLabel* heading_ = nullptr;
   QTextEdit* text_ = nullptr;
 };

@@ -18,9 +18,10 @@ cp -r "$build/data" "$tmp/data"
 open_reading() {
   await_focus "$main"
   keys alt+l
-  wait_window "$reading_title" || return 1
+  wait_other_window || return 1
   reading=$window
-  await_focus "$reading"
+  [ "$(xdotool getwindowname "$reading")" = "$reading_title" ] ||
+    { fail "the window opened is not \"$reading_title\""; return 1; }
 }
 
 # size_is W H: the reading window's size, as the window system has it.

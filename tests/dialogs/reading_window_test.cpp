@@ -14,12 +14,17 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextTable>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "output/dialog/print_text.h"
 #include "platform/qt_announcement.h"
+#include "scripture/canonical_books.h"
+#include "scripture/chapter_list.h"
 #include "scripture/latin1.h"
 #include "tests/support/real_translation.h"
 #include "tests/support/recording_print_target.h"
@@ -238,6 +243,148 @@ TEST_F(ReadingWindowTest, OpensAtAPassageItIsGiven) {
   EXPECT_EQ(Heading(window), "Jo\xE3o 3");
   EXPECT_TRUE(window.Text().textCursor().selectedText().startsWith("16 "));
   QTRY_COMPARE(window.Place().top_verse, 16);
+}
+
+// A translation with the real captions and one made-up verse a chapter,
+// listed as `abbreviation`.
+Translation WriteOneVerseTranslation(const std::filesystem::path& folder,
+                                     const std::string& abbreviation) {
+  const std::filesystem::path data = ORVALIA_DATA_DIR;
+  std::filesystem::create_directories(folder);
+  for (Testament t : {Testament::kOld, Testament::kNew}) {
+    std::filesystem::copy_file(data / CaptionFileName(t),
+                               folder / CaptionFileName(t));
+    std::string text;
+    for (const std::string& caption : LoadChapterList(t, data)) {
+      text += caption + "\r\n1 Palavra inventada.\r\n";
+    }
+    std::ofstream(folder / TextFileName(t), std::ios::binary) << text;
+  }
+  std::ofstream(folder / "TRADUCAO.TXT", std::ios::binary)
+      << "nome=Inventada\r\nabreviatura=" << abbreviation << "\r\ncredito=\r\n";
+  Translation translation;
+  translation.folder = folder;
+  translation.description.abbreviation = abbreviation;
+  translation.description.name = "Inventada";
+  return translation;
+}
+
+class ReadingColumnsTest : public ReadingWindowTest {
+ protected:
+  void SetUp() override {
+    ReadingWindowTest::SetUp();
+    state_.translations = {
+        WriteOneVerseTranslation(folders_.path() / "A", "AAA"),
+        WriteOneVerseTranslation(folders_.path() / "B", "BBB")};
+  }
+
+  // The text of the table's cell at `row`, `column`.
+  static QString Cell(ReadingWindow& window, int row, int column) {
+    QTextCursor at(window.Text().document());
+    at.movePosition(QTextCursor::NextBlock);
+    QTextTable* table = at.currentTable();
+    if (table == nullptr) return QStringLiteral("<no table>");
+    const QTextTableCell cell = table->cellAt(row, column);
+    QTextCursor whole = cell.firstCursorPosition();
+    whole.setPosition(cell.lastCursorPosition().position(),
+                      QTextCursor::KeepAnchor);
+    return whole.selectedText();
+  }
+
+  TempDir folders_;
+};
+
+TEST_F(ReadingColumnsTest, ShowsVerseBesideVerseUnderEachAbbreviation) {
+  ReadingWindow& window = Open();
+  window.ShowPlace({Testament::kOld, 500, 0});  // Salmos 23
+  window.ChooseColumn(1, 0);
+  window.ChooseColumn(2, 1);
+  const std::string first = translation_.description.abbreviation;
+  EXPECT_EQ(window.ColumnAbbreviations(),
+            (std::vector<std::string>{first, "AAA", "BBB"}));
+  const struct {
+    int row, column;
+    QString text;
+  } cells[] = {
+      {0, 0, QString::fromLatin1(first)},
+      {0, 1, "AAA"},
+      {0, 2, "BBB"},
+      {1, 1, "1 Palavra inventada."},
+      {1, 2, "1 Palavra inventada."},
+      {2, 1, ""},  // a verse the translation lacks
+      {6, 2, ""},
+  };
+  for (const auto& cell : cells) {
+    EXPECT_EQ(Cell(window, cell.row, cell.column), cell.text)
+        << cell.row << "," << cell.column;
+  }
+  EXPECT_TRUE(Cell(window, 1, 0).startsWith("1 "));
+  EXPECT_TRUE(Cell(window, 6, 0).startsWith("6 "));
+  // Moving on keeps the columns, a chapter further.
+  QTest::keyClick(&window.Text(), Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_TRUE(Cell(window, 1, 0).startsWith("1 "));
+  EXPECT_EQ(Cell(window, 1, 2), "1 Palavra inventada.");
+}
+
+TEST_F(ReadingColumnsTest, TheChoiceIsKeptAndNoneGoesBackToOneColumn) {
+  Open().ChooseColumn(1, 1);
+  Close();
+  ReadingWindow& again = Open();
+  const std::string first = translation_.description.abbreviation;
+  EXPECT_EQ(again.ColumnAbbreviations(),
+            (std::vector<std::string>{first, "BBB"}));
+  again.ChooseColumn(1, -1);
+  EXPECT_EQ(again.ColumnAbbreviations(), (std::vector<std::string>{first}));
+  EXPECT_EQ(again.Text().document()->firstBlock().text(),
+            QString::fromLatin1(std::string(again.Shown().Heading()).c_str()));
+}
+
+TEST_F(ReadingColumnsTest, ACopyFromAColumnIsThatTranslationsWithItsReference) {
+  ReadingWindow& window = Open();
+  window.ShowPlace({Testament::kOld, 500, 0});
+  window.ChooseColumn(1, 0);
+  QTextCursor at(window.Text().document());
+  at.movePosition(QTextCursor::NextBlock);
+  QTextTable* table = at.currentTable();
+  ASSERT_NE(table, nullptr);
+  const struct {
+    int column, first_row, last_row;
+    QString ends_with;
+  } copies[] = {
+      {1, 1, 1, "1 Palavra inventada.\n(Salmos 23:1, AAA)"},
+      {0, 2, 3,
+       "\n(Salmos 23:2-3, " +
+           QString::fromLatin1(translation_.description.abbreviation) + ")"},
+  };
+  for (const auto& copy : copies) {
+    QTextCursor cursor =
+        table->cellAt(copy.first_row, copy.column).firstCursorPosition();
+    cursor.setPosition(table->cellAt(copy.last_row, copy.column)
+                           .lastCursorPosition()
+                           .position(),
+                       QTextCursor::KeepAnchor);
+    window.Text().setTextCursor(cursor);
+    QTest::keyClick(&window.Text(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.endsWith(copy.ends_with)) << copied.toStdString();
+    EXPECT_EQ(copied.contains("Palavra"), copy.column == 1);
+  }
+}
+
+TEST_F(ReadingColumnsTest, OpensAtAVerseInColumnsScrolledAndSelected) {
+  Passage hit;
+  hit.book = FindBookOfChapter(Testament::kOld, 596);  // Salmos 119
+  hit.first_chapter = hit.last_chapter = 119;
+  hit.first_verse = hit.last_verse = 100;
+  {
+    ReadingWindow window(nullptr, state_);
+    window.ChooseColumn(1, 0);
+    window.done(0);
+  }
+  ReadingWindow& window = Open(hit);
+  EXPECT_EQ(window.ColumnAbbreviations().size(), 2u);
+  EXPECT_TRUE(window.Text().textCursor().selectedText().startsWith("100 "));
+  QTRY_COMPARE(window.Place().top_verse, 100);
 }
 
 }  // namespace
