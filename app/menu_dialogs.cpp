@@ -31,7 +31,9 @@ void RunProphecies(platform::Window& owner, ProgramState& state) {
                     state.chapter_text, state.fulfilment_text);
 }
 
-void RunReading(platform::Window& owner, ProgramState& state) {
+// The reading window over the translation read, with the others to show
+// beside it.
+ReadingWindowState ReadingStateOf(ProgramState& state) {
   ReadingWindowState reading{state.translation, state.testament_files,
                              platform::SettingsFilePath(kReadingSettingsName)};
   // Any other translation can be read beside the one chosen.
@@ -42,11 +44,21 @@ void RunReading(platform::Window& owner, ProgramState& state) {
       reading.translations.push_back(translation);
     }
   }
+  return reading;
+}
+
+void RunReading(platform::Window& owner, ProgramState& state) {
+  ReadingWindowState reading = ReadingStateOf(state);
   RunReadingWindow(&owner, reading);
 }
 
 void RunSearch(platform::Window& owner, ProgramState& state) {
-  RunSearchDialog(&owner, state.search_engine);
+  RunSearchDialog(&owner, state.search_engine,
+                  [&state](platform::Window& over, const std::string& hit) {
+                    ReadingWindowState reading = ReadingStateOf(state);
+                    reading.open_reference = hit;
+                    RunReadingWindow(&over, reading);
+                  });
 }
 
 }  // namespace

@@ -109,6 +109,13 @@ ReadingWindow::ReadingWindow(QWidget* owner, ReadingWindowState& state)
     }
   }
   LoadColumns();
+  if (!state_.open_at && !state_.open_reference.empty()) {
+    const ReferenceParse parse = ParseReferences(
+        state_.open_reference, [this](Testament t, ChapterIndex chapter) {
+          return LastVerseOf(state_.files, t, chapter);
+        });
+    if (!parse.refused) state_.open_at = parse.passages.front();
+  }
   if (state_.open_at) {
     ShowPassage(*state_.open_at);
   } else {

@@ -46,6 +46,9 @@ struct ReadingWindowState {
   // A passage to open at (a search hit), its verses selected; none: the
   // place where the reading stopped.
   std::optional<Passage> open_at = std::nullopt;
+  // The same as a reference to read ("João 3:16", Latin-1, a search hit's),
+  // checked against the text; used when no open_at is given.
+  std::string open_reference = {};
 };
 
 class ReadingWindow : public QDialog {

@@ -2,7 +2,7 @@
 # The reading window as its users reach it, driven by keys under openbox:
 # opened from the menu at Gênesis 1, moved by each of its keys, closed,
 # and after a new start of the program opened again at the same chapter,
-# with the same size.
+# with the same size; then a search hit opened in it.
 #   reading_window.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
@@ -64,6 +64,30 @@ if open_reading; then
   wait_text "^Gênesis 3$"
   keys Escape
   wait_gone "$reading"
+fi
+
+# A search hit opened in the window at its verse: "amor" in the New
+# Testament, the hit list reached by Tab, its first hit by Ctrl+Enter.
+await_focus "$main"
+keys alt+c
+if wait_other_window; then
+  search_box=$window
+  wait_text "^Busca Palavra Chave$"
+  type_text amor
+  keys Tab Tab Tab Tab Tab space
+  wait_text "^[0-9]+ Ocorrências"
+  keys Tab Tab Tab Down ctrl+Return
+  if wait_other_window "$search_box"; then
+    reading=$window
+    [ "$(xdotool getwindowname "$reading")" = "$reading_title" ] ||
+      fail "the hit did not open the reading window"
+    wait_text "^Mateus 24$"
+    keys Escape
+    wait_gone "$reading"
+  fi
+  await_focus "$search_box"
+  keys Escape
+  wait_gone "$search_box"
 fi
 program_stop
 

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTextTable>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -232,6 +233,30 @@ TEST_F(ReadingWindowTest, CtrlLGoesToAReferenceAndSelectsItsVerses) {
   EXPECT_TRUE(selected.startsWith("2 ")) << selected.toStdString();
   EXPECT_TRUE(selected.contains(QChar::ParagraphSeparator + QString("3 ")));
   EXPECT_FALSE(selected.contains(QChar::ParagraphSeparator + QString("4 ")));
+}
+
+TEST_F(ReadingWindowTest, OpensAtASearchHitsReferenceWithItsVerseSelected) {
+  const struct {
+    const char* reference;
+    const char* heading;
+    const char* selected;  // the selection's start; "" for none
+  } hits[] = {
+      {"Jo\xE3o 3:16", "Jo\xE3o 3", "16 "},
+      {"1 Cor\xEDntios 13:4", "1 Cor\xEDntios 13", "4 "},
+      {"Salmos 23", "Salmos 23", ""},
+      {"Jo\xE3o 3:99", "G\xEAnesis 1", ""},  // no such verse: where it was
+  };
+  for (const auto& hit : hits) {
+    state_.open_reference = hit.reference;
+    ReadingWindow& window = Open();
+    EXPECT_EQ(Heading(window), hit.heading) << hit.reference;
+    const QString selected = window.Text().textCursor().selectedText();
+    EXPECT_EQ(selected.left(static_cast<int>(std::strlen(hit.selected))),
+              QString::fromLatin1(hit.selected))
+        << hit.reference;
+    EXPECT_EQ(selected.isEmpty(), *hit.selected == 0) << hit.reference;
+    window_.reset();
+  }
 }
 
 TEST_F(ReadingWindowTest, OpensAtAPassageItIsGiven) {
