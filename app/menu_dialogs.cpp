@@ -36,6 +36,9 @@ void RunProphecies(platform::Window& owner, ProgramState& state) {
 ReadingWindowState ReadingStateOf(ProgramState& state) {
   ReadingWindowState reading{state.translation, state.testament_files,
                              platform::SettingsFilePath(kReadingSettingsName)};
+  // Beside the imported translations, in the user's data folder.
+  reading.plan_file =
+      state.translations.places.user_root.parent_path() / "plano.txt";
   // Any other translation can be read beside the one chosen.
   for (const Translation& translation : state.translations.translations) {
     std::error_code unknown;

@@ -115,7 +115,9 @@ PlanProgress ProgressOf(PlanKind kind, Date start, Date today,
                         const std::set<ChapterKey>& read) {
   PlanProgress progress;
   const int days = InfoOf(kind).days;
-  progress.days_due = std::clamp(PlanDayOf(start, today) + 1, 0, days);
+  progress.days_before_today = std::clamp(PlanDayOf(start, today), 0, days);
+  progress.days_through_today =
+      std::clamp(PlanDayOf(start, today) + 1, 0, days);
   std::set<ChapterKey> counted;
   for (int day = 0; day < days; ++day) {
     bool all = true;

@@ -48,9 +48,14 @@ struct PlanProgress {
   int chapters_read = 0;   // of the plan's chapters, marked read
   int chapters_total = 0;  // in the whole plan
   int days_done = 0;       // days whose every chapter is read
-  int days_due = 0;        // days begun by today, today included
-  // Days done less days due: above 0 ahead, below 0 behind.
-  int DaysAhead() const { return days_done - days_due; }
+  int days_before_today = 0;
+  int days_through_today = 0;  // today's included
+  // Days read beyond today's (above 0), or days before today still unread
+  // (below 0); 0 while today's is all that is left to read.
+  int DaysAhead() const {
+    if (days_done >= days_through_today) return days_done - days_through_today;
+    return days_done >= days_before_today ? 0 : days_done - days_before_today;
+  }
 };
 
 PlanProgress ProgressOf(PlanKind kind, Date start, Date today,

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include "platform/qt_text_zoom.h"
 #include "platform/text_view.h"
 #include "reader/dialog/go_to_dialog.h"
+#include "reading/dialog/plan_panel.h"
 #include "scripture/canonical_books.h"
 #include "scripture/latin1.h"
 #include "scripture/reference_messages.h"
@@ -171,8 +173,30 @@ void ReadingWindow::BuildControls() {
   text_->viewport()->installEventFilter(this);
   platform::FollowTextZoom(*text_);
   connect(text_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-    if (!restoring_scroll_) top_verse_ = VerseAtTop();
+    if (restoring_scroll_) return;
+    top_verse_ = VerseAtTop();
+    // Read to its end: the plan counts the chapter read.
+    QScrollBar* bar = text_->verticalScrollBar();
+    if (bar->maximum() > 0 && bar->value() == bar->maximum()) {
+      plan_->Mark({chapter_.testament, chapter_.index}, true);
+    }
   });
+
+  const QDate now = QDate::currentDate();
+  const Date today =
+      state_.today.value_or(Date(std::chrono::year(now.year()) /
+                                 std::chrono::month(unsigned(now.month())) /
+                                 std::chrono::day(unsigned(now.day()))));
+  plan_ = new PlanPanel(this, state_.plan_file, today, [this](ChapterKey c) {
+    Load({c.testament, c.chapter, 0});
+    text_->setFocus();
+  });
+  plan_->hide();
+  auto* plan_button =
+      new QPushButton(QStringLiteral("&Plano de leitura"), this);
+  plan_button->setAccessibleName(QStringLiteral("Plano de leitura"));
+  plan_button->setAutoDefault(false);
+  connect(plan_button, &QPushButton::clicked, this, [this] { TogglePlan(); });
 
   auto* previous = new QPushButton(QStringLiteral("&Anterior"), this);
   previous->setAccessibleName(QStringLiteral("Capítulo anterior"));
@@ -220,11 +244,16 @@ void ReadingWindow::BuildControls() {
     columns->addWidget(label);
     columns->addWidget(chooser, 1);
   }
+  columns->addSpacing(12);
+  columns->addWidget(plan_button);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(choosers);
   layout->addLayout(columns);
   layout->addWidget(heading_);
-  layout->addWidget(text_, 1);
+  auto* reading = new QHBoxLayout;
+  reading->addWidget(text_, 3);
+  reading->addWidget(plan_, 1);
+  layout->addLayout(reading, 1);
 
   AddCommand(QStringLiteral("Ir para referência..."), QKeySequence("Ctrl+L"),
              &ReadingWindow::GoToReference);
@@ -285,6 +314,7 @@ void ReadingWindow::Load(const ReadingPlace& place, bool record) {
   }
   ShowText();
   heading_->setText(platform::ToQString(chapter_.Heading()));
+  plan_->SetShown({chapter_.testament, chapter_.index});
   ShowBookAndChapter();
   ScrollToVerse(place.top_verse);
   platform::AnnounceInWindow(*this, platform::ToQString(chapter_.Heading()));
@@ -401,6 +431,15 @@ void ReadingWindow::ChooseFromControls() {
 }
 
 void ReadingWindow::ShowPlace(const ReadingPlace& place) { Load(place); }
+
+void ReadingWindow::TogglePlan() {
+  plan_->setVisible(!plan_->isVisible());
+  if (plan_->isVisible()) {
+    plan_->TakeFocus();
+  } else {
+    text_->setFocus();
+  }
+}
 
 void ReadingWindow::ShowPassage(const Passage& passage) {
   const Testament t = passage.book->testament;

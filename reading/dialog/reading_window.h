@@ -16,6 +16,7 @@
 #include "platform/view_settings_file.h"
 #include "platform/window.h"
 #include "reading/reading_place.h"
+#include "reading/reading_plan.h"
 #include "scripture/bible_reference.h"
 #include "scripture/chapter.h"
 #include "scripture/chapter_text.h"
@@ -30,6 +31,8 @@ class QTextEdit;
 class QTextTable;
 
 namespace orvalia {
+
+class PlanPanel;
 
 inline constexpr const char* kReadingWindowTitle = "Orvalia - Leitura";
 // Where the window keeps its size, its place in each translation and its
@@ -49,6 +52,10 @@ struct ReadingWindowState {
   // The same as a reference to read ("João 3:16", Latin-1, a search hit's),
   // checked against the text; used when no open_at is given.
   std::string open_reference = {};
+  // Where the reading plan is kept; the date it is read against (none: the
+  // system's today).
+  std::filesystem::path plan_file = {};
+  std::optional<Date> today = std::nullopt;
 };
 
 class ReadingWindow : public QDialog {
@@ -60,6 +67,9 @@ class ReadingWindow : public QDialog {
   ReadingPlace Place() const;
   const Chapter& Shown() const { return chapter_; }
   QTextEdit& Text() const { return *text_; }
+  PlanPanel& Plan() const { return *plan_; }
+  // Shows or hides the reading plan beside the text.
+  void TogglePlan();
   // The translations shown, in their columns' order: the one read first.
   std::vector<std::string> ColumnAbbreviations() const;
   // Shows the translation of `translations` at `choice` (-1: none) in
@@ -133,6 +143,7 @@ class ReadingWindow : public QDialog {
   std::vector<int> rows_;
   QTextTable* table_ = nullptr;  // owned by the text's document
   std::vector<QComboBox*> column_choosers_;
+  PlanPanel* plan_ = nullptr;
   QLabel* heading_ = nullptr;
   QTextEdit* text_ = nullptr;
 };

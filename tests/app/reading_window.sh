@@ -2,7 +2,8 @@
 # The reading window as its users reach it, driven by keys under openbox:
 # opened from the menu at Gênesis 1, moved by each of its keys, closed,
 # and after a new start of the program opened again at the same chapter,
-# with the same size; then a search hit opened in it.
+# with the same size and the reading plan's progress; then a search hit
+# opened in it.
 #   reading_window.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
@@ -46,6 +47,14 @@ if open_reading; then
     keys Return
     wait_text "^Salmos 24$"
   }
+  # A plan begun today, its day read by marking each chapter with Space.
+  keys alt+p
+  wait_text "^Nenhum plano começado.$"
+  keys alt+r
+  wait_text "^0 de 1189 capítulos lidos; em dia$"
+  keys space Down space Down space
+  wait_text "^3 de 1189 capítulos lidos; em dia$"
+  keys alt+p
   x windowsize "$reading" 700 520
   wait_until "$DESKTOP_WAIT" size_is 700 520 || fail "window not resized"
   keys Escape
@@ -62,6 +71,8 @@ if open_reading; then
     fail "size not kept: $(xwininfo -id "$reading" | grep -E 'Width|Height')"
   keys alt+Left
   wait_text "^Gênesis 3$"
+  keys alt+p
+  wait_text "^3 de 1189 capítulos lidos; em dia$"
   keys Escape
   wait_gone "$reading"
 fi

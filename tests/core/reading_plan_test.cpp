@@ -109,13 +109,15 @@ TEST(ReadingPlanTest, ProgressCountsDaysAheadAndBehind) {
     int due, done, ahead, chapters_read;
   } cases[] = {
       {On(2026, December, 3), &four_days, 3, 4, 1, four},
-      {On(2026, December, 3), &part_of_first, 3, 0, -3, 1},
+      {On(2026, December, 3), &part_of_first, 3, 0, -2, 1},
+      {On(2026, December, 1), &part_of_first, 1, 0, 0, 1},  // today's to read
+      {On(2026, December, 4), &four_days, 4, 4, 0, four},
       {On(2026, November, 30), &part_of_first, 0, 0, 0, 1},
       {On(2027, December, 3), &four_days, 90, 4, -86, four},
   };
   for (const auto& c : cases) {
     const PlanProgress progress = ProgressOf(kind, start, c.today, *c.read);
-    EXPECT_EQ(progress.days_due, c.due) << FormatDate(c.today);
+    EXPECT_EQ(progress.days_through_today, c.due) << FormatDate(c.today);
     EXPECT_EQ(progress.days_done, c.done) << FormatDate(c.today);
     EXPECT_EQ(progress.DaysAhead(), c.ahead) << FormatDate(c.today);
     EXPECT_EQ(progress.chapters_read, c.chapters_read);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
@@ -24,6 +25,7 @@
 
 #include "output/dialog/print_text.h"
 #include "platform/qt_announcement.h"
+#include "reading/dialog/plan_panel.h"
 #include "scripture/canonical_books.h"
 #include "scripture/chapter_list.h"
 #include "scripture/latin1.h"
@@ -64,6 +66,8 @@ class ReadingWindowTest : public ::testing::Test {
     window_ = std::make_unique<ReadingWindow>(nullptr, state_);
     window_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     return *window_;
   }
 
@@ -268,6 +272,90 @@ TEST_F(ReadingWindowTest, OpensAtAPassageItIsGiven) {
   EXPECT_EQ(Heading(window), "Jo\xE3o 3");
   EXPECT_TRUE(window.Text().textCursor().selectedText().startsWith("16 "));
   QTRY_COMPARE(window.Place().top_verse, 16);
+}
+
+class ReadingPlanWindowTest : public ReadingWindowTest {
+ protected:
+  void SetUp() override {
+    ReadingWindowTest::SetUp();
+    state_.plan_file = config_.path() / "dados" / "plano.txt";
+    state_.today = Date(std::chrono::year(2026) / std::chrono::December /
+                        std::chrono::day(13));
+  }
+  static QStringList Listed(ReadingWindow& window) {
+    QStringList items;
+    QListWidget& list = window.Plan().TodayList();
+    for (int i = 0; i < list.count(); ++i) items << list.item(i)->text();
+    return items;
+  }
+};
+
+TEST_F(ReadingPlanWindowTest, APlanIsStartedReadAndKeptBetweenOpenings) {
+  ReadingWindow& window = Open();
+  EXPECT_FALSE(window.Plan().isVisible());
+  QTest::keyClick(&window.Text(), Qt::Key_P, Qt::AltModifier);
+  QTRY_VERIFY(window.Plan().isVisible());
+  EXPECT_EQ(window.Plan().ProgressText(),
+            QStringLiteral("Nenhum plano começado."));
+  window.Plan().Start(PlanKind::kNewTestamentIn90Days, *state_.today);
+  EXPECT_EQ(Listed(window), (QStringList{QStringLiteral("Mateus 1"),
+                                         QStringLiteral("Mateus 2")}));
+  EXPECT_EQ(window.Plan().ProgressText(),
+            QStringLiteral("0 de 260 capítulos lidos; em dia"));
+  QListWidget& list = window.Plan().TodayList();
+  // Choosing a chapter of today's shows it; Space marks it read.
+  list.setFocus();
+  list.setCurrentRow(1);
+  QTest::keyClick(&list, Qt::Key_Return);
+  EXPECT_EQ(Heading(window), "Mateus 2");
+  list.setFocus();
+  for (int row : {0, 1}) {
+    list.setCurrentRow(row);
+    QTest::keyClick(&list, Qt::Key_Space);
+  }
+  EXPECT_EQ(window.Plan().ProgressText(),
+            QStringLiteral("2 de 260 capítulos lidos; em dia"));
+  // Read to its end, a chapter of the plan counts; one outside it does not.
+  const struct {
+    ReadingPlace place;
+    QString progress;
+  } reads[] = {
+      {{Testament::kOld, 0, 0},
+       QStringLiteral("2 de 260 capítulos lidos; em dia")},
+      {{Testament::kNew, 2, 0},
+       QStringLiteral("3 de 260 capítulos lidos; em dia")},
+      {{Testament::kNew, 3, 0},
+       QStringLiteral("4 de 260 capítulos lidos; em dia")},
+      {{Testament::kNew, 4, 0},
+       QStringLiteral("5 de 260 capítulos lidos; 1 dia adiantado")},
+  };
+  window.resize(400, 300);
+  for (const auto& read : reads) {
+    window.ShowPlace(read.place);
+    QScrollBar* bar = window.Text().verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(window.Plan().ProgressText(), read.progress) << Heading(window);
+  }
+  Close();
+  ReadingWindow& again = Open();
+  EXPECT_EQ(again.Plan().ProgressText(),
+            QStringLiteral("5 de 260 capítulos lidos; 1 dia adiantado"));
+  EXPECT_EQ(again.Plan().TodayList().item(0)->checkState(), Qt::Checked);
+}
+
+TEST_F(ReadingPlanWindowTest, DaysBehindAreCountedFromTheStart) {
+  {
+    ReadingWindow window(nullptr, state_);
+    window.Plan().Start(PlanKind::kPsalmsAndProverbsInAMonth,
+                        *state_.today - std::chrono::days(3));
+    window.done(0);
+  }
+  ReadingWindow& window = Open();
+  EXPECT_EQ(window.Plan().ProgressText(),
+            QStringLiteral("0 de 181 capítulos lidos; 3 dias atrasado"));
+  // Day 3 of a plan begun on the 10th: Proverbs 13, the day of the month.
+  EXPECT_EQ(Listed(window).back(), QString::fromLatin1("Prov\xE9rbios 13"));
 }
 
 // A translation with the real captions and one made-up verse a chapter,
