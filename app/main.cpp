@@ -57,8 +57,9 @@ int main(int argc, char** argv) {
   // The user's folders, by one rule for everything the program keeps.
   const orvalia::UserEnvironment env =
       orvalia::UserEnvironment::OfThisProcess();
-  orvalia::platform::KeepViewSettingsIn(
-      orvalia::platform::ViewSettingsPath(env));
+  const std::filesystem::path view_settings =
+      orvalia::platform::ViewSettingsPath(env);
+  orvalia::platform::KeepViewSettingsIn(view_settings);
   // Installed, the program works in a folder of the user's own; a
   // temporary one goes away at the end of main.
   const bool installed = !data_folder.empty();
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   orvalia::ProgramState state(std::move(list), std::move(first));
+  if (!view_settings.empty()) {
+    state.settings_folder = view_settings.parent_path();
+  }
   state.import_folder = env.home;
   return orvalia::RunShell(application, state, start.open_at);
 }

@@ -41,6 +41,9 @@ struct ProgramState {
   // Where "Importar tradução..." last found a file in this run; the user's
   // home until then.
   std::filesystem::path import_folder;
+  // Where the windows of our own keep their settings (the user's
+  // configuration folder); empty: they keep nothing.
+  std::filesystem::path settings_folder;
   // How "Importar tradução..." asks for the file: the platform's chooser
   // (a test answers in its place).
   platform::FileChooserFunction choose_file = platform::ChooseFileToOpen;

@@ -20,6 +20,8 @@ inline constexpr int kCmdProphecies = 109;
 // The "&Tradução" pop-up: importing, and choosing translation i with
 // command kCmdFirstTranslation + i.
 inline constexpr int kCmdImportTranslation = 110;
+// "&Leitura", after "&Tradução": the reading window.
+inline constexpr int kCmdReading = 111;
 inline constexpr int kCmdFirstTranslation = 200;
 
 inline constexpr int kSplashWideTemplate = 1024;   // screens >= 1000 px

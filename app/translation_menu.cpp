@@ -54,6 +54,7 @@ void MainMenu::Build(const TranslationState& state,
   const auto program_items = resources::MainMenu();
   menu_.assign(program_items.begin(), program_items.end());
   menu_.push_back({0, "&Tradução"_latin1, popup_});
+  menu_.push_back({resources::kCmdReading, "&Leitura", {}});
 }
 
 }  // namespace orvalia

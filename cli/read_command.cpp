@@ -8,6 +8,7 @@
 #include "cli/command_line.h"
 #include "cli/terminal_text.h"
 #include "scripture/bible_reference.h"
+#include "scripture/chapter.h"
 #include "scripture/chapter_text.h"
 #include "scripture/chapter_verses.h"
 #include "scripture/latin1.h"
@@ -49,10 +50,11 @@ class ChapterCache {
     const auto key = std::make_pair(t, chapter);
     auto found = chapters_.find(key);
     if (found == chapters_.end()) {
-      ChapterTextBuffer buffer;
+      // The whole chapter, however long: the terminal has no view to fit.
+      Chapter read = ReadWholeChapter(files_, t, chapter);
       Entry entry;
-      entry.read = ReadChapter(files_, t, chapter, buffer);
-      entry.bytes = BufferText(buffer);
+      entry.read = read.read;
+      entry.bytes = std::move(read.text);
       found = chapters_.emplace(key, std::move(entry)).first;
       found->second.verses = SplitChapter(found->second.bytes);
     }

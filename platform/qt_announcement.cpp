@@ -1,3 +1,5 @@
+#include "platform/qt_announcement.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -108,6 +110,19 @@ QAccessibleInterface* MakeAnnouncerAccessible(QObject* object) {
 
 void AnnounceText(TemplateDialog& dialog, const QString& words) {
   if (!words.isEmpty()) Announcer::Of(*dialog.Widget())->Say(words);
+}
+
+void AnnounceInWindow(QWidget& window, const QString& words) {
+  if (!words.isEmpty()) Announcer::Of(window)->Say(words);
+}
+
+QString LastAnnouncement(const QWidget& window) {
+  for (QObject* child : window.children()) {
+    if (auto* announcer = dynamic_cast<Announcer*>(child)) {
+      return announcer->text();
+    }
+  }
+  return {};
 }
 
 void Announce(Dialog& dialog, std::string_view latin1) {

@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view kZoomKey = "zoom=";
 // A settings file is a few lines; anything longer is not ours.
 constexpr std::size_t kMaxLineLength = 256;
+// A setting may hold a list (a window's history of chapters).
+constexpr std::size_t kMaxSettingLineLength = 4096;
 
 }  // namespace
 
@@ -44,7 +46,22 @@ int ReadZoomStep(const fs::path& file) {
   return 0;
 }
 
-bool WriteZoomStep(const fs::path& file, int step) {
+Settings ReadSettings(const fs::path& file) {
+  Settings settings;
+  if (!file.is_absolute()) return settings;
+  std::ifstream in(file);
+  std::string line;
+  while (in && std::getline(in, line)) {
+    if (line.size() > kMaxSettingLineLength) continue;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos || equals == 0) continue;
+    settings[line.substr(0, equals)] = line.substr(equals + 1);
+  }
+  return settings;
+}
+
+bool WriteSettings(const fs::path& file, const Settings& settings) {
   if (!file.is_absolute()) return false;
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
@@ -55,7 +72,9 @@ bool WriteZoomStep(const fs::path& file, int step) {
   temporary += ".tmp" + std::to_string(::getpid());
   {
     std::ofstream out(temporary, std::ios::trunc);
-    out << kZoomKey << std::clamp(step, kMinZoomStep, kMaxZoomStep) << '\n';
+    for (const auto& [key, value] : settings) {
+      out << key << '=' << value << '\n';
+    }
     out.flush();
     if (!out) {
       fs::remove(temporary, error);
@@ -68,6 +87,14 @@ bool WriteZoomStep(const fs::path& file, int step) {
     return false;
   }
   return true;
+}
+
+bool WriteZoomStep(const fs::path& file, int step) {
+  if (!file.is_absolute()) return false;
+  Settings settings = ReadSettings(file);
+  settings[std::string(kZoomKey.substr(0, kZoomKey.size() - 1))] =
+      std::to_string(std::clamp(step, kMinZoomStep, kMaxZoomStep));
+  return WriteSettings(file, settings);
 }
 
 }  // namespace orvalia::platform

@@ -64,10 +64,13 @@ std::unique_ptr<PrintTarget> OpenPrinter(std::string& why_not) {
 
 // A print that cannot be made is told, with its reason; a silent failure
 // would leave the user waiting at the printer.
+std::string PrintFailureMessage(const std::string& reason) {
+  return std::string("Não foi possível imprimir: "_latin1) + reason + ".";
+}
+
 void ReportPrintFailure(platform::Dialog& dialog, const std::string& reason) {
-  dialog.ShowMessageBox(
-      std::string("Não foi possível imprimir: "_latin1) + reason + ".",
-      "Orvalia", platform::kMbOk | platform::kMbIconExclamation);
+  dialog.ShowMessageBox(PrintFailureMessage(reason), "Orvalia",
+                        platform::kMbOk | platform::kMbIconExclamation);
 }
 
 // A print sent is said, as a failed one is: nothing else tells a user who
@@ -117,6 +120,18 @@ void PrintText(platform::Dialog& dialog, std::string_view latin1_text,
     ReportPrintDone(dialog,
                     heading ? SpokenTitle(*heading) : SpokenTitle(latin1_text),
                     pages);
+  }
+}
+
+void PrintTextReporting(std::string_view latin1_text,
+                        const PrintFailureReport& report) {
+  if (IsBlankForPrinting(latin1_text)) return;
+  std::string why_not;
+  std::unique_ptr<PrintTarget> printer = OpenPrinter(why_not);
+  if (!printer) return report(PrintFailureMessage(why_not));
+  PrintPages(*printer, BreakIntoDisplayLines(latin1_text), std::nullopt);
+  if (std::string failure = printer->JobFailure(); !failure.empty()) {
+    report(PrintFailureMessage(failure));
   }
 }
 

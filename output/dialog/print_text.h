@@ -3,6 +3,8 @@
 #ifndef ORVALIA_OUTPUT_DIALOG_PRINT_TEXT_H_
 #define ORVALIA_OUTPUT_DIALOG_PRINT_TEXT_H_
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "output/print_target.h"
@@ -32,6 +34,15 @@ void PrintText(platform::Dialog& dialog, std::string_view latin1_text,
 // The same for the text that the dialog's text view `view_id` shows.
 void PrintText(platform::Dialog& dialog, int view_id,
                HeadingList heading = kNoHeading);
+
+// Told, in Latin-1 and in full ("Não foi possível imprimir: ..."), what
+// kept a print from being made.
+using PrintFailureReport = std::function<void(const std::string& message)>;
+
+// The same print for a window that is no template dialog: the text in the
+// same layout, no heading, and a failure told through `report`.
+void PrintTextReporting(std::string_view latin1_text,
+                        const PrintFailureReport& report);
 
 // For tests: while one of these lives, PrintText prints on `target` instead
 // of the default printer; a null `target` stands for a system without a

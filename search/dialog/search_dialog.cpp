@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "output/dialog/text_output.h"
+#include "platform/list_commands.h"
 #include "platform/list_speech.h"
 #include "platform/window.h"
 #include "resources/pictures.h"
@@ -154,10 +155,32 @@ void Search(platform::Dialog& dialog, SearchEngine& engine, Testament t) {
   }
 }
 
+// The selected hit's reference: its chapter's heading and, when the hit's
+// line is a verse, the verse's number ("João 3:16").
+std::optional<std::string> SelectedHitReference(platform::Dialog& dialog,
+                                                SearchEngine& engine) {
+  const int index = dialog.GetSelection(kHitList);
+  if (index < 0) return std::nullopt;
+  std::optional<std::string> reference = dialog.ItemText(kHitList, index);
+  if (!reference || !engine.ReadHitText(index)) return reference;
+  const std::string_view line = engine.HitTextBuffer();
+  const std::size_t digits = line.find_first_not_of("0123456789");
+  if (digits > 0 && digits != std::string_view::npos && line[digits] == ' ') {
+    *reference += ":" + std::string(line.substr(0, digits));
+  }
+  return reference;
+}
+
 }  // namespace
 
 bool SearchDialogProc(platform::Dialog& dialog,
                       const platform::Message& message, SearchEngine& engine) {
+  return SearchDialogProc(dialog, message, engine, {});
+}
+
+bool SearchDialogProc(platform::Dialog& dialog,
+                      const platform::Message& message, SearchEngine& engine,
+                      const OpenHitInReading& open_hit) {
   switch (message.kind) {
     case platform::MessageKind::kInit:
       engine.OpenSearchFiles();
@@ -173,6 +196,10 @@ bool SearchDialogProc(platform::Dialog& dialog,
         if (!heading || !engine.ReadHitText(index)) return std::string();
         return SpokenHit(*heading, engine.HitTextBuffer());
       });
+      if (open_hit) {
+        platform::AddListCommand(dialog, kHitList, "Abrir na leitura",
+                                 "Ctrl+Return", kOpenHitInReadingCommand);
+      }
       return true;
     case platform::MessageKind::kCommand:
       // Every notification of a control runs its action, whatever its kind.
@@ -202,6 +229,13 @@ bool SearchDialogProc(platform::Dialog& dialog,
         case kCopy:
           CopyToClipboard(dialog, kHitView);
           return false;
+        case kOpenHitInReadingCommand:
+          if (open_hit) {
+            if (const auto reference = SelectedHitReference(dialog, engine)) {
+              open_hit(dialog, *reference);
+            }
+          }
+          return false;
         default:
           return false;
       }
@@ -210,8 +244,14 @@ bool SearchDialogProc(platform::Dialog& dialog,
   }
 }
 
-void RunSearchDialog(platform::Window* owner, SearchEngine& engine) {
-  platform::RunModalDialog(owner, kTemplate, &SearchDialogProc, engine);
+void RunSearchDialog(platform::Window* owner, SearchEngine& engine,
+                     OpenHitInReading open_hit) {
+  platform::RunModalDialog(
+      owner, kTemplate,
+      [&engine, open_hit = std::move(open_hit)](
+          platform::Dialog& dialog, const platform::Message& message) {
+        return SearchDialogProc(dialog, message, engine, open_hit);
+      });
 }
 
 }  // namespace orvalia

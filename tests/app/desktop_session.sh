@@ -73,7 +73,7 @@ desktop_start() {
   Xvfb -displayfd 3 -screen 0 "${DESKTOP_SCREEN:-1280x1024x24}" -nolisten tcp \
     3>"$desktop_tmp/display" >/dev/null 2>&1 &
   desktop_pids+=($!)
-  wait_until 30 grep -q . "$desktop_tmp/display" ||
+  wait_until "$DESKTOP_WAIT" grep -q . "$desktop_tmp/display" ||
     { echo "FAIL: Xvfb did not start"; exit 1; }
   export DISPLAY=:$(head -1 "$desktop_tmp/display")
   # A session bus of its own: the accessibility bus is started through it
@@ -88,7 +88,7 @@ desktop_start() {
   openbox --sm-disable >/dev/null 2>&1 &
   desktop_pids+=($!)
   # openbox owns the screen once it has set its supporting-WM property.
-  wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
+  wait_until "$DESKTOP_WAIT" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
                        grep -q "window id"' ||
     { echo "FAIL: openbox did not start"; exit 1; }
 }

@@ -141,9 +141,13 @@ class TranslationMenuTest : public ::testing::Test {
   static QList<QAction*> TranslationItems(platform::MainWindow& window) {
     auto* qt = static_cast<QMainWindow*>(window.NativeHandle());
     const QList<QAction*> bar = qt->menuBar()->actions();
-    EXPECT_EQ(bar.size(), 7);
-    EXPECT_EQ(bar.back()->text(), QString::fromUtf8("&Tradução"));
-    return bar.back()->menu()->actions();
+    // "&Tradução", then "&Leitura", a command of its own, end the bar.
+    EXPECT_EQ(bar.size(), 8);
+    QAction* translations = bar[bar.size() - 2];
+    EXPECT_EQ(translations->text(), QString::fromUtf8("&Tradução"));
+    EXPECT_EQ(bar.back()->text(), QStringLiteral("&Leitura"));
+    EXPECT_EQ(bar.back()->menu(), nullptr);
+    return translations->menu()->actions();
   }
 
   // The last chapter of the New Testament as the program reads it now.

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -734,6 +735,79 @@ TEST_F(SearchDialogMissingFileTest, SearchNamesTheFileItCouldNotOpen) {
   Click(kSearchOld);
   EXPECT_FALSE(Listed().empty());
   EXPECT_EQ(answerer.boxes().size(), 1u);
+}
+
+// A hit opened where it can be read: the key and the context menu of the
+// hit list hand the hit's reference to whoever opens the reading window.
+class SearchHitInReadingTest : public SearchDialogTest {
+ protected:
+  void OpenDialogWithReading(bool with_reading) {
+    OpenHitInReading open;
+    if (with_reading) {
+      open = [this](platform::Window&, const std::string& reference) {
+        opened_.push_back(reference);
+      };
+    }
+    dialog_ = testing::OpenDialog(
+        kTemplate, [this, open](platform::Dialog& dialog,
+                                const platform::Message& message) {
+          return SearchDialogProc(dialog, message, *engine_, open);
+        });
+  }
+  QListWidget* HitList() {
+    return qobject_cast<QListWidget*>(dialog_->Control(kHitList));
+  }
+
+  std::vector<std::string> opened_;
+};
+
+TEST_F(SearchHitInReadingTest, CtrlEnterOpensTheSelectedHitAtItsVerse) {
+  OpenDialogWithReading(true);
+  TypeTerm("amor");
+  Click(kSearchNew);
+  const std::vector<HitLine> hits = HitLinesOf(Testament::kNew, "amor", false);
+  ASSERT_GT(hits.size(), 3u);
+  for (const int row : {0, 3}) {
+    ClickHit(row);
+    QTest::keyClick(HitList(), Qt::Key_Return, Qt::ControlModifier);
+    const std::string& line = hits[row].line;
+    ASSERT_FALSE(opened_.empty());
+    EXPECT_EQ(opened_.back(),
+              hits[row].heading + ":" + line.substr(0, line.find(' ')));
+  }
+  EXPECT_EQ(opened_.size(), 2u);
+  // The context menu holds the same command.
+  bool found = false;
+  QTimer::singleShot(0, [&found] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* menu = qobject_cast<QMenu*>(top);
+      if (menu == nullptr || !menu->isVisible()) continue;
+      for (QAction* action : menu->actions()) {
+        if (action->text().startsWith("Abrir na leitura")) {
+          found = true;
+          action->trigger();
+        }
+      }
+      menu->close();
+    }
+  });
+  const QRect row = HitList()->visualItemRect(HitList()->item(1));
+  emit HitList()->customContextMenuRequested(row.center());
+  QTRY_VERIFY(found);
+  EXPECT_EQ(HitList()->currentRow(), 1);
+  EXPECT_EQ(opened_.size(), 3u);
+  EXPECT_EQ(opened_.back(), hits[1].heading + ":" +
+                                hits[1].line.substr(0, hits[1].line.find(' ')));
+}
+
+TEST_F(SearchHitInReadingTest, WithoutAReadingWindowTheKeyDoesNothing) {
+  OpenDialogWithReading(false);
+  TypeTerm("amor");
+  Click(kSearchNew);
+  ClickHit(0);
+  QTest::keyClick(HitList(), Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_EQ(HitList()->contextMenuPolicy(), Qt::DefaultContextMenu);
 }
 
 }  // namespace
