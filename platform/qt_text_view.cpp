@@ -221,6 +221,13 @@ std::optional<TextSelection> GetTextSelection(const Dialog& dialog, int id) {
   return selection;
 }
 
+bool CaretAtStart(const Dialog& dialog, int id) {
+  const QTextEdit* edit = TextView(dialog, id);
+  if (edit == nullptr) return true;
+  const QTextCursor cursor = edit->textCursor();
+  return cursor.position() == 0 && !cursor.hasSelection();
+}
+
 void FocusControl(Dialog& dialog, int id) {
   if (QtDialog* qt = AsQt(dialog)) {
     if (QWidget* widget = qt->Control(id))

@@ -34,6 +34,11 @@ struct TextSelection {
 // What is selected in edit `id`; nullopt when nothing is.
 std::optional<TextSelection> GetTextSelection(const Dialog& dialog, int id);
 
+// Whether the caret of edit `id` stands at the start of its text with
+// nothing selected: a new text then moves no caret a screen reader would
+// follow. True when `id` is no text view.
+bool CaretAtStart(const Dialog& dialog, int id);
+
 // Puts the keyboard focus on control `id`.
 void FocusControl(Dialog& dialog, int id);
 

@@ -116,15 +116,20 @@ void ShowPassage(platform::Dialog& dialog, ReaderState& state,
 // Shows chapter `chapter` of `t` as the user's choice of it in its chapter
 // list would, with the text focused at its top. The focus moves first: a
 // list that loses it shows its own selection again, as every notification
-// of a list does. The chapter is named aloud: the keys that turn it move
-// no caret a screen reader would follow.
+// of a list does. The chapter is named aloud where a screen reader would
+// say nothing: the text had the focus and its caret was at the top
+// already. A caret that moves up to the heading, or a focus that comes to
+// the text, has the screen reader read the heading itself.
 void ShowChapter(platform::Dialog& dialog, ReaderState& state, Testament t,
                  ChapterIndex chapter) {
   const int list = t == Testament::kOld ? kOldChapterList : kNewChapterList;
+  const bool unheard = dialog.FocusId() == kChapterText &&
+                       platform::CaretAtStart(dialog, kChapterText);
   platform::FocusControl(dialog, kChapterText);
   dialog.SetSelection(list, chapter);
   ChooseChapter(dialog, state, t);
   platform::ScrollToLine(dialog, kChapterText, 0);
+  if (!unheard) return;
   if (const std::optional<std::string> caption =
           dialog.ItemText(list, chapter)) {
     platform::Announce(dialog, *caption);

@@ -1071,10 +1071,12 @@ TEST_F(AccessibilityTest, SelfHelpVersesOfTheSameChapterAreReadOut) {
                              Latin1(dialog.GetText(ajuda::kVerseLabel, 100))});
 }
 
-// Turning the chapter by the keys moves no caret a screen reader would
-// follow: the new chapter is said, by its caption; a key that turns
-// nothing (no chapter further) says nothing.
-TEST_F(AccessibilityTest, TurningTheChapterSaysTheNewChapter) {
+// Turning the chapter by the keys with the caret at the top moves no caret
+// a screen reader would follow: the new chapter is said, by its caption. A
+// caret further down moves up to the heading, which the screen reader then
+// reads itself: nothing more is said. A key that turns nothing (no chapter
+// further) says nothing.
+TEST_F(AccessibilityTest, TurningTheChapterSaysTheNewChapterOnce) {
   QtDialog& reader = OpenReader();
   Choose(reader, biblia::kOldChapterList,
          reader.ItemCount(biblia::kOldChapterList) - 1);
@@ -1082,28 +1084,34 @@ TEST_F(AccessibilityTest, TurningTheChapterSaysTheNewChapter) {
   text->setFocus(Qt::TabFocusReason);
   TurnEventLoop();
   const struct {
+    bool caret_down;  // Down first, in the text
     Qt::Key key;
     Qt::KeyboardModifier modifier;
     const char* said;  // UTF-8; nullptr: nothing
   } steps[] = {
-      {Qt::Key_PageDown, Qt::ControlModifier, "Mateus 1"},
-      {Qt::Key_PageDown, Qt::ControlModifier, "Mateus 2"},
-      {Qt::Key_PageUp, Qt::ControlModifier, "Mateus 1"},
-      {Qt::Key_PageUp, Qt::ControlModifier, "Malaquias 4"},
-      {Qt::Key_Left, Qt::AltModifier, "Mateus 1"},
-      {Qt::Key_Right, Qt::AltModifier, "Malaquias 4"},
-      {Qt::Key_Right, Qt::AltModifier, nullptr},
-      {Qt::Key_Left, Qt::AltModifier, "Mateus 1"},
+      {false, Qt::Key_PageDown, Qt::ControlModifier, "Mateus 1"},
+      {false, Qt::Key_PageDown, Qt::ControlModifier, "Mateus 2"},
+      {false, Qt::Key_PageUp, Qt::ControlModifier, "Mateus 1"},
+      {false, Qt::Key_PageUp, Qt::ControlModifier, "Malaquias 4"},
+      {false, Qt::Key_Left, Qt::AltModifier, "Mateus 1"},
+      {false, Qt::Key_Right, Qt::AltModifier, "Malaquias 4"},
+      {false, Qt::Key_Right, Qt::AltModifier, nullptr},
+      {true, Qt::Key_Left, Qt::AltModifier, nullptr},
+      {true, Qt::Key_PageDown, Qt::ControlModifier, nullptr},
+      {false, Qt::Key_PageUp, Qt::ControlModifier, "Mateus 1"},
   };
   ScopedEventRecorder recorder;
   std::vector<QString> expected;
   for (const auto& step : steps) {
     SCOPED_TRACE(step.said != nullptr ? step.said : "nothing");
+    if (step.caret_down)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), step.key, step.modifier);
     TurnEventLoop();
     if (step.said != nullptr) expected.push_back(QString::fromUtf8(step.said));
     EXPECT_EQ(Announced(), expected);
   }
+  EXPECT_EQ(QApplication::focusWidget(), text);
 }
 
 // The copy buttons say what was copied, briefly, and the text stays
