@@ -1,11 +1,53 @@
 #include "scripture/translation_description.h"
 
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <utility>
+
 namespace orvalia {
 namespace {
 
 constexpr std::string_view kName = "nome";
 constexpr std::string_view kAbbreviation = "abreviatura";
 constexpr std::string_view kCredit = "credito";
+constexpr std::string_view kFile = "arquivo";
+// No more records than a translation has data files.
+constexpr std::size_t kMaxFileRecords = 4;
+
+constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t i = 0; i < 256; ++i) {
+    std::uint32_t c = i;
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    table[i] = c;
+  }
+  return table;
+}
+constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
+
+// "NAME SIZE CHECKSUM" (checksum in hexadecimal), or nullopt.
+std::optional<DataFileRecord> ParseRecord(std::string_view value) {
+  const std::size_t first = value.find(' ');
+  const std::size_t second = value.find(' ', first + 1);
+  if (first == 0 || first == std::string_view::npos ||
+      second == std::string_view::npos) {
+    return std::nullopt;
+  }
+  DataFileRecord record;
+  record.name = value.substr(0, first);
+  const std::string_view size = value.substr(first + 1, second - first - 1);
+  const std::string_view sum = value.substr(second + 1);
+  const auto [size_end, size_error] =
+      std::from_chars(size.data(), size.data() + size.size(), record.size);
+  const auto [sum_end, sum_error] =
+      std::from_chars(sum.data(), sum.data() + sum.size(), record.checksum, 16);
+  if (size_error != std::errc() || size_end != size.data() + size.size() ||
+      sum_error != std::errc() || sum_end != sum.data() + sum.size()) {
+    return std::nullopt;
+  }
+  return record;
+}
 
 bool HasControlCharacter(std::string_view text) {
   for (const char c : text) {
@@ -16,6 +58,14 @@ bool HasControlCharacter(std::string_view text) {
 }
 
 }  // namespace
+
+std::uint32_t DataChecksum(std::string_view bytes, std::uint32_t running) {
+  std::uint32_t c = ~running;
+  for (const char byte : bytes) {
+    c = kCrcTable[(c ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (c >> 8);
+  }
+  return ~c;
+}
 
 bool IsValidAbbreviation(std::string_view abbreviation) {
   if (abbreviation.empty() || abbreviation.size() > kMaxAbbreviationLength) {
@@ -34,6 +84,14 @@ std::string FormatTranslationDescription(const TranslationDescription& d) {
   out.append(kName).append("=").append(d.name).append("\r\n");
   out.append(kAbbreviation).append("=").append(d.abbreviation).append("\r\n");
   out.append(kCredit).append("=").append(d.credit).append("\r\n");
+  for (const DataFileRecord& file : d.files) {
+    char sum[9];
+    std::snprintf(sum, sizeof sum, "%08x",
+                  static_cast<unsigned>(file.checksum));
+    out.append(kFile).append("=").append(file.name).append(" ");
+    out.append(std::to_string(file.size)).append(" ").append(sum);
+    out.append("\r\n");
+  }
   return out;
 }
 
@@ -52,6 +110,11 @@ std::optional<TranslationDescription> ParseTranslationDescription(
     if (key == kName) d.name = value;
     if (key == kAbbreviation) d.abbreviation = value;
     if (key == kCredit) d.credit = value;
+    if (key == kFile && d.files.size() < kMaxFileRecords) {
+      if (std::optional<DataFileRecord> record = ParseRecord(value)) {
+        d.files.push_back(std::move(*record));
+      }
+    }
   }
   if (d.name.empty() || d.name.size() > kMaxTranslationNameLength ||
       d.credit.size() > kMaxCreditLength || HasControlCharacter(d.name) ||
