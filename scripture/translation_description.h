@@ -5,9 +5,11 @@
 #define ORVALIA_SCRIPTURE_TRANSLATION_DESCRIPTION_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvalia {
 
@@ -20,11 +22,26 @@ inline constexpr std::size_t kMaxTranslationNameLength = 62;
 inline constexpr std::size_t kMaxAbbreviationLength = 16;
 inline constexpr std::size_t kMaxCreditLength = 600;
 
+// What an import wrote of one data file, so that a file changed since
+// (cut, recoded, a byte replaced) is told from the one written.
+struct DataFileRecord {
+  std::string name;  // NOVO.DAT, ...
+  std::uint64_t size = 0;
+  std::uint32_t checksum = 0;  // DataChecksum of the whole file
+};
+
 struct TranslationDescription {
   std::string name;          // Latin-1
   std::string abbreviation;  // letters, digits, '-' and '_'
   std::string credit;        // Latin-1, may be empty
+  // One "arquivo=NAME SIZE CHECKSUM" line each; none in a folder written
+  // before the import recorded them.
+  std::vector<DataFileRecord> files;
 };
+
+// CRC-32 (as zip computes it) of `bytes`, going on from `running`, the
+// checksum of the bytes before them.
+std::uint32_t DataChecksum(std::string_view bytes, std::uint32_t running = 0);
 
 // True for 1 to kMaxAbbreviationLength letters, digits, '-' or '_'.
 bool IsValidAbbreviation(std::string_view abbreviation);

@@ -1,5 +1,8 @@
 #include "translation/loaded_translation.h"
 
+#include <algorithm>
+#include <fstream>
+#include <string_view>
 #include <system_error>
 
 #include "scripture/latin1.h"
@@ -8,8 +11,57 @@
 namespace orvalia {
 
 TranslationDescription BuiltInDescription() {
-  return {"Bíblia Livre"_latin1, "BLIVRE", ""};
+  return {"Bíblia Livre"_latin1, "BLIVRE", "", {}};
 }
+
+namespace {
+
+// Read at a time while a data file's checksum is taken.
+constexpr std::size_t kChecksumPiece = 64 * 1024;
+
+// Why the data files of `folder` are not those its description records
+// (those of the testaments in `which`); empty when they are, or when it
+// records none (a folder imported before the records were kept).
+std::string DifferenceFromRecord(const std::filesystem::path& folder,
+                                 const TranslationDescription& description,
+                                 const DataFileStamps& stamps, TablesOf which) {
+  std::size_t i = 0;
+  for (Testament t : {Testament::kOld, Testament::kNew}) {
+    // A command that walks the files itself (kNone) has them checked too.
+    const bool checked = which == TablesOf::kBoth || which == TablesOf::kNone ||
+                         (which == TablesOf::kOld && t == Testament::kOld) ||
+                         (which == TablesOf::kNew && t == Testament::kNew);
+    for (const char* name : {TextFileName(t), CaptionFileName(t)}) {
+      const std::uintmax_t size = stamps[i++].size;
+      if (!checked) continue;
+      const auto record =
+          std::find_if(description.files.begin(), description.files.end(),
+                       [&](const DataFileRecord& r) { return r.name == name; });
+      if (record == description.files.end()) continue;
+      if (size != record->size) {
+        return std::string(name) + ": o arquivo tem " + std::to_string(size) +
+               " bytes, e a importação gravou " + std::to_string(record->size);
+      }
+      std::ifstream in(folder / name, std::ios::binary);
+      std::string piece(kChecksumPiece, '\0');
+      std::uint32_t sum = 0;
+      std::uintmax_t read = 0;
+      while (in) {
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        sum = DataChecksum(std::string_view(piece.data(), got), sum);
+        read += got;
+      }
+      if (read != record->size || sum != record->checksum) {
+        return std::string(name) +
+               ": o conteúdo do arquivo não é o que a importação gravou";
+      }
+    }
+  }
+  return "";
+}
+
+}  // namespace
 
 DataFileStamps StampDataFiles(const std::filesystem::path& folder) {
   DataFileStamps stamps;
@@ -45,6 +97,16 @@ TranslationLoad LoadTranslation(const std::filesystem::path& folder,
   // Stamped before reading: a file replaced while it is read shows as a
   // change at the next check.
   const DataFileStamps stamps = StampDataFiles(absolute);
+  const std::optional<TranslationDescription> description =
+      ReadTranslation(absolute);
+  if (description) {
+    std::string difference =
+        DifferenceFromRecord(absolute, *description, stamps, which);
+    if (!difference.empty()) {
+      load.error = std::move(difference);
+      return load;
+    }
+  }
   // The chapters the composed texts quote are kept as the tables' build
   // walks the files, rather than read again.
   const std::vector<ChapterKey> quoted = wording == WordingLoad::kWith
@@ -62,8 +124,6 @@ TranslationLoad LoadTranslation(const std::filesystem::path& folder,
   LoadedTranslation& loaded = load.translation.emplace();
   loaded.folder = std::move(absolute);
   loaded.stamps = stamps;
-  const std::optional<TranslationDescription> description =
-      ReadTranslation(loaded.folder);
   loaded.described = description.has_value();
   loaded.description = description.value_or(BuiltInDescription());
   loaded.tables = std::move(tables.tables);

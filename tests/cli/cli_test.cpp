@@ -19,6 +19,7 @@
 #include "scripture/fold_for_search.h"
 #include "scripture/latin1.h"
 #include "scripture/testament.h"
+#include "scripture/translation_description.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {
@@ -702,6 +703,39 @@ TEST(CliTest, ControlCharactersReachNoTerminal) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     EXPECT_FALSE(HoldsControls(r.err)) << r.err;
+  }
+}
+
+// A folder whose description records its files, one of them changed since
+// (a NUL in place of a byte): every command refuses it, naming the file.
+TEST(CliTest, AFolderThatDiffersFromItsRecordIsRefused) {
+  testing::TempDir root;
+  WriteTranslation(root, "t", "T", "palavra");
+  std::string description = root.Read("t/TRADUCAO.TXT");
+  for (const char* file : {"VELHO.DAT", "NOVO.DAT", "VELHO.IDX", "NOVO.IDX"}) {
+    const std::string data = root.Read(std::string("t/") + file);
+    char sum[9];
+    std::snprintf(sum, sizeof sum, "%08x",
+                  static_cast<unsigned>(DataChecksum(data)));
+    description += std::string("arquivo=") + file + " " +
+                   std::to_string(data.size()) + " " + sum + "\r\n";
+  }
+  root.Write("t/TRADUCAO.TXT", description);
+  const std::string folder = (root.path() / "t").string();
+  ASSERT_EQ(RunCli({"ler", "--dados", folder, "Jo 3:1"}).status, 0);
+  std::string text = root.Read("t/NOVO.DAT");
+  text[text.find("Texto palavra de Jo")] = '\0';
+  root.Write("t/NOVO.DAT", text);
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"ler", "--dados", folder, "Jo 3:1"},
+        std::vector<std::string>{"buscar", "--dados", folder, "palavra"},
+        std::vector<std::string>{"buscar", "-c", "--dados", folder, "x"}}) {
+    const Result r = RunCli(arguments);
+    EXPECT_EQ(r.status, 2) << arguments[1];
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "orvalia: a tradução em " + folder +
+                         " não pode ser usada: NOVO.DAT: o conteúdo do arquivo "
+                         "não é o que a importação gravou\n");
   }
 }
 

@@ -540,11 +540,26 @@ TEST(TranslationFolderTest, ReplacesAnEarlierImportAndTakesGivenNames) {
       "blico";
   const TranslationImportResult result = ImportTranslation(options);
   ASSERT_TRUE(result.ok) << result.error;
-  EXPECT_EQ(out.Read("TST/TRADUCAO.TXT"),
-            "nome=Minha B\xED"
-            "blia\r\nabreviatura=MB-1\r\n"
-            "credito=Dom\xEDnio p\xFA"
-            "blico\r\n");
+  const std::string description = out.Read("TST/TRADUCAO.TXT");
+  EXPECT_EQ(description.rfind("nome=Minha B\xED"
+                              "blia\r\nabreviatura=MB-1\r\n"
+                              "credito=Dom\xEDnio p\xFA"
+                              "blico\r\n",
+                              0),
+            0u)
+      << description;
+  // Then what was written, file by file.
+  for (const char* file : {"VELHO.DAT", "NOVO.DAT", "VELHO.IDX", "NOVO.IDX"}) {
+    const std::string data = out.Read(std::string("TST/") + file);
+    char sum[9];
+    std::snprintf(sum, sizeof sum, "%08x",
+                  static_cast<unsigned>(DataChecksum(data)));
+    EXPECT_NE(
+        description.find(std::string("\r\narquivo=") + file + " " +
+                         std::to_string(data.size()) + " " + sum + "\r\n"),
+        std::string::npos)
+        << file;
+  }
   EXPECT_EQ(out.Read("TST/VELHO.DAT").substr(0, 9), "G\xEAnesis 1");
   options.abbreviation = "duas palavras";
   EXPECT_NE(ImportTranslation(options).error.find("abreviatura"),
@@ -1228,6 +1243,71 @@ TEST(TranslationFolderTest, ASignalWhileWritingLeavesTheOutcomeToReport) {
       << said;
   EXPECT_EQ(out.Read("TST/TRADUCAO.TXT"), "nome=X");
   ASSERT_EQ(pthread_sigmask(SIG_SETMASK, &previous, nullptr), 0);
+}
+
+// The import records each data file's size and checksum; a folder whose
+// files differ from the record is refused, naming the file, and one
+// written before the record was kept is read as before.
+TEST(TranslationFolderTest, FilesThatDifferFromTheRecordAreRefused) {
+  // CRC-32's check value, whole and in two pieces.
+  EXPECT_EQ(DataChecksum("123456789"), 0xCBF43926u);
+  EXPECT_EQ(DataChecksum("6789", DataChecksum("12345")), 0xCBF43926u);
+  TempDir source;
+  const std::string bible = Zefania(Canon());
+  const struct {
+    const char* name;
+    std::function<void(const TempDir&)> damage;
+    const char* refusal;  // the start of the error; empty when loaded
+  } cases[] = {
+      {"as imported", [](const TempDir&) {}, ""},
+      {"cut by one byte",
+       [](const TempDir& out) {
+         const std::string text = out.Read("TST/NOVO.DAT");
+         out.Write("TST/NOVO.DAT", text.substr(0, text.size() - 1));
+       },
+       "NOVO.DAT: o arquivo tem"},
+      {"a NUL in place of a byte",
+       [](const TempDir& out) {
+         std::string text = out.Read("TST/NOVO.DAT");
+         text[text.size() / 2] = '\0';
+         out.Write("TST/NOVO.DAT", text);
+       },
+       "NOVO.DAT: o conteúdo do arquivo não é o que a importação gravou"},
+      {"captions recoded to UTF-8",
+       [](const TempDir& out) {
+         std::string text = out.Read("TST/VELHO.IDX");
+         for (std::size_t at = 0;
+              (at = text.find('\xEA', at)) != std::string::npos; at += 2) {
+           text.replace(at, 1, "\xC3\xAA");
+         }
+         out.Write("TST/VELHO.IDX", text);
+       },
+       "VELHO.IDX: o arquivo tem"},
+      {"written before the record, cut by one byte",
+       [](const TempDir& out) {
+         out.Write("TST/TRADUCAO.TXT", "nome=Velha\r\nabreviatura=V\r\n");
+         const std::string text = out.Read("TST/NOVO.DAT");
+         out.Write("TST/NOVO.DAT", text.substr(0, text.size() - 1));
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir out;
+    TranslationImportOptions options;
+    options.input = source.Write("b.xml", bible);
+    options.folder = out.path() / "TST";
+    ASSERT_TRUE(ImportTranslation(options).ok);
+    c.damage(out);
+    const TranslationLoad load =
+        LoadTranslation(options.folder, WordingLoad::kWithout);
+    if (*c.refusal == '\0') {
+      EXPECT_TRUE(load.translation.has_value()) << load.error;
+    } else {
+      EXPECT_FALSE(load.translation.has_value());
+      EXPECT_EQ(load.error.rfind(c.refusal, 0), 0u) << load.error;
+    }
+  }
 }
 
 }  // namespace

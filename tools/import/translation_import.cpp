@@ -254,13 +254,19 @@ TranslationImportResult Run(const TranslationImportOptions& options,
     result.ok = true;
     return result;
   }
-  WriteTranslationFolder(options.folder,
-                         {{TextFileName(Testament::kOld), old_out.text},
-                          {TextFileName(Testament::kNew), new_out.text},
-                          {CaptionFileName(Testament::kOld), old_out.captions},
-                          {CaptionFileName(Testament::kNew), new_out.captions},
-                          {kTranslationDescriptionFileName,
-                           FormatTranslationDescription(result.description)}});
+  FolderFiles files = {{TextFileName(Testament::kOld), old_out.text},
+                       {TextFileName(Testament::kNew), new_out.text},
+                       {CaptionFileName(Testament::kOld), old_out.captions},
+                       {CaptionFileName(Testament::kNew), new_out.captions}};
+  // The description records what was written: loading refuses files that
+  // differ from it.
+  TranslationDescription recorded = result.description;
+  for (const auto& [name, contents] : files) {
+    recorded.files.push_back({name, contents.size(), DataChecksum(contents)});
+  }
+  files.emplace_back(kTranslationDescriptionFileName,
+                     FormatTranslationDescription(recorded));
+  WriteTranslationFolder(options.folder, files);
   result.ok = true;
   return result;
 }
