@@ -108,6 +108,10 @@ class ReadingWindow : public QDialog {
   void ShowBookAndChapter();
   void ShowText();
   void LoadColumns();
+  // The width of each of `count` columns in the view as it is; the table's
+  // made to it again when the view's width changes.
+  int ColumnWidth(int count) const;
+  void FitColumns();
   QTextCursor CursorAtVerse(int verse) const;
   int VerseAtCursor(const QTextCursor& cursor) const;
   void ChooseFromControls();
