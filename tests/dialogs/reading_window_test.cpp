@@ -439,6 +439,20 @@ TEST_F(ReadingColumnsTest, ShowsVerseBesideVerseUnderEachAbbreviation) {
   EXPECT_EQ(Cell(window, 1, 2), "1 Palavra inventada.");
 }
 
+TEST_F(ReadingColumnsTest, ThreeColumnsAndThePlanFitASmallScreen) {
+  ReadingWindow& window = Open();
+  window.ChooseColumn(1, 0);
+  window.ChooseColumn(2, 1);
+  window.TogglePlan();
+  const QSize small(800, 600);
+  EXPECT_LE(window.minimumSizeHint().width(), small.width());
+  EXPECT_LE(window.minimumSizeHint().height(), small.height());
+  window.resize(small);
+  QTRY_COMPARE(window.size(), small);
+  // The columns share the narrower view: no sideways scroll.
+  QTRY_COMPARE(window.Text().horizontalScrollBar()->maximum(), 0);
+}
+
 TEST_F(ReadingColumnsTest, TheChoiceIsKeptAndNoneGoesBackToOneColumn) {
   Open().ChooseColumn(1, 1);
   Close();
