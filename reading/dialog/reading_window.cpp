@@ -173,6 +173,17 @@ void ReadingWindow::BuildControls() {
   text_->installEventFilter(this);
   text_->viewport()->installEventFilter(this);
   platform::FollowTextZoom(*text_);
+  // With columns, a row the cursor enters is read across: each
+  // translation's abbreviation, then its verse.
+  connect(text_, &QTextEdit::cursorPositionChanged, this, [this] {
+    if (table_ == nullptr || text_->textCursor().currentTable() != table_) {
+      return;
+    }
+    const int row = table_->cellAt(text_->textCursor()).row();
+    if (row <= 0 || row == announced_row_) return;
+    announced_row_ = row;
+    platform::AnnounceInWindow(*this, RowWords(row));
+  });
   connect(text_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
     if (restoring_scroll_) return;
     top_verse_ = VerseAtTop();
@@ -325,6 +336,7 @@ void ReadingWindow::ShowText() {
   const QSignalBlocker quiet(text_->verticalScrollBar());
   rows_.clear();
   table_ = nullptr;
+  announced_row_ = -1;
   if (columns_.empty()) {
     text_->setPlainText(platform::ToEditText(chapter_.text));
     return;
@@ -391,6 +403,19 @@ void ReadingWindow::FitColumns() {
   format.setColumnWidthConstraints(QList<QTextLength>(
       table_->columns(), QTextLength(QTextLength::FixedLength, width)));
   table_->setFormat(format);
+}
+
+QString ReadingWindow::RowWords(int row) const {
+  const std::vector<std::string> abbreviations = ColumnAbbreviations();
+  QStringList words;
+  for (std::size_t c = 0; c < abbreviations.size(); ++c) {
+    const Chapter& chapter = c == 0 ? chapter_ : columns_[c - 1]->chapter;
+    const std::string_view line = chapter.VerseLine(rows_[row]);
+    words << platform::ToQString(abbreviations[c]) + u' ' +
+                 (line.empty() ? QStringLiteral("sem este versículo")
+                               : platform::ToQString(line));
+  }
+  return words.join(u' ');
 }
 
 std::vector<std::string> ReadingWindow::ColumnAbbreviations() const {

@@ -146,6 +146,9 @@ class ReadingWindow : public QDialog {
   // abbreviations).
   std::vector<int> rows_;
   QTextTable* table_ = nullptr;  // owned by the text's document
+  int announced_row_ = -1;
+  // A row as a screen reader hears it: "BLIVRE 1 ... AAA 1 ...".
+  QString RowWords(int row) const;
   std::vector<QComboBox*> column_choosers_;
   PlanPanel* plan_ = nullptr;
   QLabel* heading_ = nullptr;
