@@ -154,6 +154,11 @@ std::optional<LoadedTranslation> ChooseTranslation(
     if (!folder) return std::nullopt;
     return Load(*folder, tables, named);
   }
+  // The translation last chosen in the program: the terminal reads what
+  // the program shows.
+  const std::optional<std::filesystem::path> chosen =
+      ReadChosenTranslation(DefaultTranslationPlaces({}).settings_file);
+  if (chosen && ReadTranslation(*chosen)) return Load(*chosen, tables, named);
   if (std::optional<std::filesystem::path> found = FindDataFolder()) {
     return Load(*found, tables, named);
   }

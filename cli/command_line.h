@@ -47,7 +47,8 @@ bool TakeDataOption(const Arguments& arguments, std::size_t& i,
                     DataChoice& choice, bool& error);
 
 // The translation to read, loaded (without the composed texts): the folder
-// given, the translation named, or the data found. An error is reported
+// given, the translation named, the one last chosen in the program (when it
+// is still a translation folder), or the data found. An error is reported
 // when there is none, or when its files do not agree. Only the tables of
 // `tables` are built and checked; `named`, when given, receives the folder
 // as the errors name it (see ReportUnusable).

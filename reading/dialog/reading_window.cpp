@@ -46,6 +46,7 @@ constexpr const char* kGeometryKey = "geometria";
 // Columns beside the first translation.
 constexpr int kExtraColumns = 2;
 constexpr int kCellPadding = 3;
+constexpr int kMinColumnWidth = 60;
 
 std::string ColumnKey(std::size_t column) {
   return "coluna" + std::to_string(column + 1);
@@ -172,6 +173,17 @@ void ReadingWindow::BuildControls() {
   text_->installEventFilter(this);
   text_->viewport()->installEventFilter(this);
   platform::FollowTextZoom(*text_);
+  // With columns, a row the cursor enters is read across: each
+  // translation's abbreviation, then its verse.
+  connect(text_, &QTextEdit::cursorPositionChanged, this, [this] {
+    if (table_ == nullptr || text_->textCursor().currentTable() != table_) {
+      return;
+    }
+    const int row = table_->cellAt(text_->textCursor()).row();
+    if (row <= 0 || row == announced_row_) return;
+    announced_row_ = row;
+    platform::AnnounceInWindow(*this, RowWords(row));
+  });
   connect(text_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
     if (restoring_scroll_) return;
     top_verse_ = VerseAtTop();
@@ -324,6 +336,7 @@ void ReadingWindow::ShowText() {
   const QSignalBlocker quiet(text_->verticalScrollBar());
   rows_.clear();
   table_ = nullptr;
+  announced_row_ = -1;
   if (columns_.empty()) {
     text_->setPlainText(platform::ToEditText(chapter_.text));
     return;
@@ -341,31 +354,68 @@ void ReadingWindow::ShowText() {
   }
   rows_.push_back(0);
   rows_.insert(rows_.end(), numbers.begin(), numbers.end());
-  text_->clear();
+  // Made as one HTML text: laid out once, not cell by cell.
   const int count = static_cast<int>(chapters.size());
-  QTextTableFormat format;
-  format.setBorder(0);
-  format.setCellPadding(kCellPadding);
-  format.setCellSpacing(0);
-  format.setHeaderRowCount(1);
-  format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-  format.setColumnWidthConstraints(QList<QTextLength>(
-      count, QTextLength(QTextLength::PercentageLength, 100.0 / count)));
-  QTextCursor cursor(text_->document());
-  table_ = cursor.insertTable(static_cast<int>(rows_.size()), count, format);
-  QTextCharFormat bold;
-  bold.setFontWeight(QFont::Bold);
+  const int width = ColumnWidth(count);
+  QString html =
+      QStringLiteral("<table cellspacing=\"0\" cellpadding=\"%1\"><tr>")
+          .arg(kCellPadding);
   for (int c = 0; c < count; ++c) {
-    table_->cellAt(0, c).firstCursorPosition().insertText(
-        platform::ToQString(abbreviations[c]), bold);
-    for (std::size_t row = 1; row < rows_.size(); ++row) {
-      const std::string_view line = chapters[c]->VerseLine(rows_[row]);
-      if (line.empty()) continue;
-      table_->cellAt(static_cast<int>(row), c)
-          .firstCursorPosition()
-          .insertText(platform::ToQString(line));
-    }
+    html += QStringLiteral("<th align=\"left\" width=\"%1\">%2</th>")
+                .arg(width)
+                .arg(platform::ToQString(abbreviations[c]).toHtmlEscaped());
   }
+  html += QStringLiteral("</tr>");
+  for (std::size_t row = 1; row < rows_.size(); ++row) {
+    html += QStringLiteral("<tr>");
+    for (int c = 0; c < count; ++c) {
+      html += QStringLiteral("<td valign=\"top\">") +
+              platform::ToQString(chapters[c]->VerseLine(rows_[row]))
+                  .toHtmlEscaped() +
+              QStringLiteral("</td>");
+    }
+    html += QStringLiteral("</tr>");
+  }
+  html += QStringLiteral("</table>");
+  text_->setHtml(html);
+  QTextCursor cursor(text_->document());
+  cursor.movePosition(QTextCursor::NextBlock);
+  table_ = cursor.currentTable();
+}
+
+int ReadingWindow::ColumnWidth(int count) const {
+  // Columns of a fixed width, each an equal share of the view: a table
+  // whose widths are left to fit their text lays every cell out again and
+  // again to find them.
+  const double share =
+      (text_->viewport()->width() - 2 * text_->document()->documentMargin()) /
+          count -
+      2 * kCellPadding;
+  return std::max(static_cast<int>(share), kMinColumnWidth);
+}
+
+void ReadingWindow::FitColumns() {
+  if (table_ == nullptr) return;
+  const int width = ColumnWidth(table_->columns());
+  QTextTableFormat format = table_->format();
+  const auto constraints = format.columnWidthConstraints();
+  if (!constraints.isEmpty() && constraints.front().rawValue() == width) return;
+  format.setColumnWidthConstraints(QList<QTextLength>(
+      table_->columns(), QTextLength(QTextLength::FixedLength, width)));
+  table_->setFormat(format);
+}
+
+QString ReadingWindow::RowWords(int row) const {
+  const std::vector<std::string> abbreviations = ColumnAbbreviations();
+  QStringList words;
+  for (std::size_t c = 0; c < abbreviations.size(); ++c) {
+    const Chapter& chapter = c == 0 ? chapter_ : columns_[c - 1]->chapter;
+    const std::string_view line = chapter.VerseLine(rows_[row]);
+    words << platform::ToQString(abbreviations[c]) + u' ' +
+                 (line.empty() ? QStringLiteral("sem este versículo")
+                               : platform::ToQString(line));
+  }
+  return words.join(u' ');
 }
 
 std::vector<std::string> ReadingWindow::ColumnAbbreviations() const {
@@ -650,6 +700,7 @@ bool ReadingWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == text_->viewport() && event->type() == QEvent::Resize) {
     // Lines wrap anew at another width: the same verse stays on top.
+    FitColumns();
     const int verse = top_verse_;
     restoring_scroll_ = true;
     QTimer::singleShot(0, this, [this, verse] { ScrollToVerse(verse); });

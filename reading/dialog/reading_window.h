@@ -108,6 +108,10 @@ class ReadingWindow : public QDialog {
   void ShowBookAndChapter();
   void ShowText();
   void LoadColumns();
+  // The width of each of `count` columns in the view as it is; the table's
+  // made to it again when the view's width changes.
+  int ColumnWidth(int count) const;
+  void FitColumns();
   QTextCursor CursorAtVerse(int verse) const;
   int VerseAtCursor(const QTextCursor& cursor) const;
   void ChooseFromControls();
@@ -142,6 +146,9 @@ class ReadingWindow : public QDialog {
   // abbreviations).
   std::vector<int> rows_;
   QTextTable* table_ = nullptr;  // owned by the text's document
+  int announced_row_ = -1;
+  // A row as a screen reader hears it: "BLIVRE 1 ... AAA 1 ...".
+  QString RowWords(int row) const;
   std::vector<QComboBox*> column_choosers_;
   PlanPanel* plan_ = nullptr;
   QLabel* heading_ = nullptr;

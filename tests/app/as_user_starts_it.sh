@@ -90,6 +90,12 @@ program_start "$tmp/data" -- && {
   wait_lines "$tmp/data/busca.dat" 121
   [ ! -e "$second/busca.dat" ] || fail "busca.dat made in the translation"
   program_stop
+  # The terminal, without --traducao, reads the translation chosen in the
+  # program.
+  verse=$(cd "$tmp/data" && HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+            XDG_DATA_HOME="$home/.local/share" "$cli" ler "1 Co 13:4")
+  grep -q "AMOR" <<<"$verse" ||
+    fail "orvalia ler after choosing OUT: $verse"
   # Remembered: started with a reference, the reader copies it with the
   # chosen translation's abbreviation.
   program_start "$tmp/data" -- "Jo 3:16" && {

@@ -20,6 +20,7 @@
 #include "scripture/latin1.h"
 #include "scripture/testament.h"
 #include "scripture/translation_description.h"
+#include "scripture/translation_catalogue.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {
@@ -736,6 +737,56 @@ TEST(CliTest, AFolderThatDiffersFromItsRecordIsRefused) {
     EXPECT_EQ(r.err, "orvalia: a tradução em " + folder +
                          " não pode ser usada: NOVO.DAT: o conteúdo do arquivo "
                          "não é o que a importação gravou\n");
+  }
+}
+
+TEST(CliTest, WithoutAChoiceReadsTheTranslationLastChosenInTheProgram) {
+  testing::TempDir data_home;
+  testing::TempDir config_home;
+  testing::TempDir elsewhere;
+  WriteTranslation(data_home, "orvalia/traducoes/minha", "TST", "inventado");
+  const std::filesystem::path chosen =
+      data_home.path() / "orvalia/traducoes/minha";
+  const std::string environment =
+      "XDG_DATA_HOME=" + Quote(data_home.path().string()) +
+      " XDG_CONFIG_HOME=" + Quote(config_home.path().string());
+  const std::string from_data = RunCli({"ler", "Rt 2:1"}).out;
+  ASSERT_EQ(from_data.find("inventado"), std::string::npos);
+  const struct {
+    const char* chosen_file;  // what the program kept; nullptr: nothing
+    std::filesystem::path folder;
+    std::vector<std::string> arguments;
+    std::string out;
+  } cases[] = {
+      {nullptr, kData, {"ler", "Rt 2:1"}, from_data},
+      {"chosen",
+       kData,
+       {"ler", "Rt 2:1"},
+       "Rute 2\n1 Texto inventado de Rute 2\n"},
+      {"chosen", elsewhere.path(), {"buscar", "-c", "inventado"}, "1189\n"},
+      // Told otherwise, the terminal reads what it is told.
+      {"chosen",
+       kData,
+       {"ler", "--dados", kData.string(), "Rt 2:1"},
+       from_data},
+      {"chosen", kData, {"ler", "--traducao", "blivre", "Rt 2:1"}, from_data},
+      // A choice that is no translation any longer: the data as always.
+      {"gone", kData, {"ler", "Rt 2:1"}, from_data},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.chosen_file ? c.chosen_file : "none") + " " +
+                 c.arguments.back());
+    std::filesystem::remove(config_home.path() / "orvalia/traducao.conf");
+    if (c.chosen_file != nullptr) {
+      ASSERT_TRUE(WriteChosenTranslation(
+          config_home.path() / "orvalia/traducao.conf",
+          std::string(c.chosen_file) == "chosen"
+              ? chosen
+              : data_home.path() / "orvalia/traducoes/apagada"));
+    }
+    const Result r = RunCli(c.arguments, c.folder, environment);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
   }
 }
 

@@ -439,6 +439,44 @@ TEST_F(ReadingColumnsTest, ShowsVerseBesideVerseUnderEachAbbreviation) {
   EXPECT_EQ(Cell(window, 1, 2), "1 Palavra inventada.");
 }
 
+TEST_F(ReadingColumnsTest, ThreeColumnsAndThePlanFitASmallScreen) {
+  ReadingWindow& window = Open();
+  window.ChooseColumn(1, 0);
+  window.ChooseColumn(2, 1);
+  window.TogglePlan();
+  const QSize small(800, 600);
+  EXPECT_LE(window.minimumSizeHint().width(), small.width());
+  EXPECT_LE(window.minimumSizeHint().height(), small.height());
+  window.resize(small);
+  QTRY_COMPARE(window.size(), small);
+  // The columns share the narrower view: no sideways scroll.
+  QTRY_COMPARE(window.Text().horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(ReadingColumnsTest, ARowIsReadAcrossItsColumns) {
+  ReadingWindow& window = Open();
+  window.ShowPlace({Testament::kOld, 500, 0});  // Salmos 23
+  window.ChooseColumn(1, 0);
+  const QString first =
+      QString::fromLatin1(translation_.description.abbreviation);
+  const struct {
+    int row;
+    QString words;
+  } rows[] = {
+      {1, first + " " + Cell(window, 1, 0) + " AAA 1 Palavra inventada."},
+      {2, first + " " + Cell(window, 2, 0) + " AAA sem este versículo"},
+  };
+  QTextCursor at(window.Text().document());
+  at.movePosition(QTextCursor::NextBlock);
+  QTextTable* table = at.currentTable();
+  ASSERT_NE(table, nullptr);
+  for (const auto& row : rows) {
+    window.Text().setTextCursor(
+        table->cellAt(row.row, 0).firstCursorPosition());
+    QTRY_COMPARE(platform::LastAnnouncement(window), row.words);
+  }
+}
+
 TEST_F(ReadingColumnsTest, TheChoiceIsKeptAndNoneGoesBackToOneColumn) {
   Open().ChooseColumn(1, 1);
   Close();

@@ -1,0 +1,157 @@
+// orvalia-reading-window DATA_DIR [PAIRS]: times opening the reading window
+// at Salmos 119 against opening the reader dialog at it, and showing
+// Salmos 119 in three columns against one, each pair in turn, from the
+// start to the window drawn; prints the medians and their ratios. Runs on
+// the offscreen platform unless QT_QPA_PLATFORM names another; build in
+// Release for meaningful figures.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/qt_dialog.h"
+#include "reader/dialog/biblia_template.h"
+#include "reader/dialog/reader_dialog.h"
+#include "reading/dialog/reading_window.h"
+#include "scripture/canonical_books.h"
+#include "translation/loaded_translation.h"
+
+namespace orvalia {
+namespace {
+
+constexpr ChapterIndex kPsalm119 = 596;
+constexpr ChapterIndex kPsalm1 = 478;
+constexpr int kDefaultPairs = 21;
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+double MillisecondsOf(const QElapsedTimer& timer) {
+  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+Passage Psalm119() {
+  Passage passage;
+  passage.book = FindBookOfChapter(Testament::kOld, kPsalm119);
+  passage.first_chapter = passage.last_chapter =
+      kPsalm119 - passage.book->first_chapter + 1;
+  return passage;
+}
+
+// Drawn at once, and every event it caused handled.
+void Draw(QWidget& window) {
+  window.repaint();
+  QApplication::processEvents();
+}
+
+double OpenReader(const LoadedTranslation& translation) {
+  TestamentFiles files;
+  auto buffer = std::make_unique<ChapterTextBuffer>();
+  ReaderState state{translation, files, *buffer, Psalm119()};
+  QElapsedTimer timer;
+  timer.start();
+  platform::QtDialog dialog(
+      nullptr, biblia::kTemplate,
+      [&state](platform::Dialog& d, const platform::Message& m) {
+        return ReaderDialogProc(d, m, state);
+      });
+  dialog.Open();
+  Draw(dialog);
+  return MillisecondsOf(timer);
+}
+
+double OpenReadingWindow(ReadingWindowState& state) {
+  state.open_at = Psalm119();
+  QElapsedTimer timer;
+  timer.start();
+  ReadingWindow window(nullptr, state);
+  window.show();
+  Draw(window);
+  const double elapsed = MillisecondsOf(timer);
+  window.hide();
+  return elapsed;
+}
+
+double ShowPsalm119(ReadingWindow& window) {
+  window.ShowPlace({Testament::kOld, kPsalm1, 0});
+  Draw(window);
+  QElapsedTimer timer;
+  timer.start();
+  window.ShowPlace({Testament::kOld, kPsalm119, 0});
+  Draw(window);
+  return MillisecondsOf(timer);
+}
+
+}  // namespace
+}  // namespace orvalia
+
+int main(int argc, char** argv) {
+  using namespace orvalia;
+  if (argc < 2) {
+    std::fprintf(stderr,
+                 "uso: orvalia-reading-window PASTA_DOS_DADOS [PARES]\n");
+    return 2;
+  }
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
+  const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : kDefaultPairs;
+  const std::filesystem::path data = argv[1];
+  // Nothing of the user's is read or written: settings in a folder of its own.
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / "orvalia-reading-bench";
+  std::filesystem::create_directories(scratch);
+  setenv("XDG_CONFIG_HOME", scratch.c_str(), 1);
+  QApplication application(argc, argv);
+  TranslationLoad load = LoadTranslation(data, WordingLoad::kWithout);
+  if (!load.translation) {
+    std::fprintf(stderr, "%s\n", load.error.c_str());
+    return 2;
+  }
+  const LoadedTranslation& translation = *load.translation;
+  TestamentFiles files;
+  ReadingWindowState state{translation, files, scratch / "leitura.conf"};
+  state.plan_file = scratch / "plano.txt";
+  Translation same;
+  same.folder = data;
+  state.translations = {same, same};
+
+  std::vector<double> reader, reading, one, three;
+  for (int i = 0; i < pairs; ++i) {
+    reader.push_back(OpenReader(translation));
+    reading.push_back(OpenReadingWindow(state));
+  }
+  {
+    state.open_at.reset();
+    ReadingWindow window(nullptr, state);
+    window.resize(1366, 768);
+    window.show();
+    Draw(window);
+    for (int i = 0; i < pairs; ++i) {
+      window.ChooseColumn(1, -1);
+      window.ChooseColumn(2, -1);
+      one.push_back(ShowPsalm119(window));
+      window.ChooseColumn(1, 0);
+      window.ChooseColumn(2, 1);
+      three.push_back(ShowPsalm119(window));
+    }
+    window.ChooseColumn(1, -1);
+    window.ChooseColumn(2, -1);
+  }
+  std::filesystem::remove_all(scratch);
+  std::printf("Salmos 119, %d pairs, medians (ms)\n", pairs);
+  std::printf("  reader dialog opened:   %8.2f\n", Median(reader));
+  std::printf("  reading window opened:  %8.2f  (%.2fx)\n", Median(reading),
+              Median(reading) / Median(reader));
+  std::printf("  one column shown:       %8.2f\n", Median(one));
+  std::printf("  three columns shown:    %8.2f  (%.2fx)\n", Median(three),
+              Median(three) / Median(one));
+  return 0;
+}
