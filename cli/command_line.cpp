@@ -156,8 +156,8 @@ std::optional<LoadedTranslation> ChooseTranslation(
   }
   // The translation last chosen in the program: the terminal reads what
   // the program shows.
-  const std::optional<std::filesystem::path> chosen =
-      ReadChosenTranslation(DefaultTranslationPlaces({}).settings_file);
+  const std::optional<std::filesystem::path> chosen = ReadChosenTranslation(
+      DefaultTranslationPlaces({}, given.user).settings_file);
   if (chosen && ReadTranslation(*chosen)) return Load(*chosen, tables, named);
   if (std::optional<std::filesystem::path> found = FindDataFolder()) {
     return Load(*found, tables, named);

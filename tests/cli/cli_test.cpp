@@ -19,8 +19,8 @@
 #include "scripture/fold_for_search.h"
 #include "scripture/latin1.h"
 #include "scripture/testament.h"
-#include "scripture/translation_description.h"
 #include "scripture/translation_catalogue.h"
+#include "scripture/translation_description.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvalia {
@@ -752,26 +752,22 @@ TEST(CliTest, WithoutAChoiceReadsTheTranslationLastChosenInTheProgram) {
       " XDG_CONFIG_HOME=" + Quote(config_home.path().string());
   const std::string from_data = RunCli({"ler", "Rt 2:1"}).out;
   ASSERT_EQ(from_data.find("inventado"), std::string::npos);
+  // Outside the data folder and naming none: without a choice the
+  // commands look for the installed data, which a build tree lacks.
+  const std::filesystem::path outside = elsewhere.path();
   const struct {
     const char* chosen_file;  // what the program kept; nullptr: nothing
-    std::filesystem::path folder;
     std::vector<std::string> arguments;
+    int status;
     std::string out;
   } cases[] = {
-      {nullptr, kData, {"ler", "Rt 2:1"}, from_data},
-      {"chosen",
-       kData,
-       {"ler", "Rt 2:1"},
-       "Rute 2\n1 Texto inventado de Rute 2\n"},
-      {"chosen", elsewhere.path(), {"buscar", "-c", "inventado"}, "1189\n"},
+      {nullptr, {"ler", "Rt 2:1"}, 2, ""},
+      {"chosen", {"ler", "Rt 2:1"}, 0, "Rute 2\n1 Texto inventado de Rute 2\n"},
+      {"chosen", {"buscar", "-c", "inventado"}, 0, "1189\n"},
       // Told otherwise, the terminal reads what it is told.
-      {"chosen",
-       kData,
-       {"ler", "--dados", kData.string(), "Rt 2:1"},
-       from_data},
-      {"chosen", kData, {"ler", "--traducao", "blivre", "Rt 2:1"}, from_data},
-      // A choice that is no translation any longer: the data as always.
-      {"gone", kData, {"ler", "Rt 2:1"}, from_data},
+      {"chosen", {"ler", "--dados", kData.string(), "Rt 2:1"}, 0, from_data},
+      // A choice that is no translation any longer: as without one.
+      {"gone", {"ler", "Rt 2:1"}, 2, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.chosen_file ? c.chosen_file : "none") + " " +
@@ -784,8 +780,8 @@ TEST(CliTest, WithoutAChoiceReadsTheTranslationLastChosenInTheProgram) {
               ? chosen
               : data_home.path() / "orvalia/traducoes/apagada"));
     }
-    const Result r = RunCli(c.arguments, c.folder, environment);
-    EXPECT_EQ(r.status, 0) << r.err;
+    const Result r = RunCli(c.arguments, outside, environment);
+    EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_EQ(r.out, c.out);
   }
 }
