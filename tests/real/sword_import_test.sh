@@ -33,6 +33,9 @@ digest() { tr -d '\r' | sha256sum | cut -c1-16; }
 
 for module in $modules; do
   export_osis "$module"
+  # Each run imports afresh: a folder a build from before the importer's
+  # mark left here would be refused as the user's own.
+  rm -rf "${real:?}/$module"
   out=$("$import" "$real/$module.osis.xml" "$real/$module") ||
     fail "$module: import refused"
   for f in VELHO.DAT NOVO.DAT VELHO.IDX NOVO.IDX TRADUCAO.TXT; do
