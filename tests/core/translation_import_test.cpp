@@ -1056,25 +1056,37 @@ TEST(TranslationFolderTest, AReaderInTheReplacedFolderStillReadsItWhole) {
             2);
 }
 
+// Two data files of this size take the import a while to write.
+constexpr std::size_t kLargeDataFile = 64u << 20;
+
+// A child process that writes a folder of two large data files at
+// `folder`: it exits 0 once they are written, else with the status
+// `on_refusal` gives the import's refusal (2 for anything else thrown).
+pid_t WriteLargeFolderInChild(const std::filesystem::path& folder,
+                              int (*on_refusal)(const ImportError&)) {
+  const pid_t child = ::fork();
+  if (child != 0) return child;
+  const std::string large(kLargeDataFile, 'x');
+  try {
+    WriteTranslationFolder(folder, {{"VELHO.DAT", large},
+                                    {"NOVO.DAT", large},
+                                    {"TRADUCAO.TXT", "nome=X"}});
+  } catch (const ImportError& refusal) {
+    ::_exit(on_refusal(refusal));
+  } catch (...) {
+    ::_exit(2);
+  }
+  ::_exit(0);
+}
+
 // SIGTERM while the files are being written: the import finishes its step,
 // and the signal ends it only once no hidden folder is left; the folder is
 // then whole (or absent), never half written.
 TEST(TranslationFolderTest, ASignalWhileWritingLeavesNoHiddenFolder) {
   TempDir out;
   const std::filesystem::path folder = out.path() / "TST";
-  constexpr std::size_t kLarge = 64u << 20;  // a while to write
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const std::string large(kLarge, 'x');
-    try {
-      WriteTranslationFolder(folder, {{"VELHO.DAT", large},
-                                      {"NOVO.DAT", large},
-                                      {"TRADUCAO.TXT", "nome=X"}});
-    } catch (...) {
-      ::_exit(2);
-    }
-    ::_exit(0);
-  }
+  const pid_t child =
+      WriteLargeFolderInChild(folder, [](const ImportError&) { return 2; });
   const std::filesystem::path work = WorkFolderName(folder, "novo", child);
   for (int i = 0; i < 100000 && !std::filesystem::exists(work) &&
                   !std::filesystem::exists(folder);
@@ -1092,7 +1104,7 @@ TEST(TranslationFolderTest, ASignalWhileWritingLeavesNoHiddenFolder) {
   }
   EXPECT_FALSE(std::filesystem::exists(work));
   if (std::filesystem::exists(folder)) {
-    EXPECT_EQ(std::filesystem::file_size(folder / "NOVO.DAT"), kLarge);
+    EXPECT_EQ(std::filesystem::file_size(folder / "NOVO.DAT"), kLargeDataFile);
   }
 }
 
@@ -1161,25 +1173,16 @@ TEST(TranslationFolderTest, AFolderChangedWhileWritingIsLeftAsItIs) {
   const std::filesystem::path folder = out.path() / "TST";
   out.Write("TST/TRADUCAO.TXT", "anterior");
   out.Write(std::string("TST/") + kImportMarkFileName, "");
-  constexpr std::size_t kLarge = 64u << 20;  // a while to write
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const std::string large(kLarge, 'x');
-    try {
-      WriteTranslationFolder(folder, {{"VELHO.DAT", large},
-                                      {"NOVO.DAT", large},
-                                      {"TRADUCAO.TXT", "nome=X"}});
-    } catch (const ImportError& refusal) {
-      const bool said =
-          refusal.message.find(
-              "a pasta mudou enquanto a tradução era "
-              "importada") != std::string::npos &&
-          refusal.message.find("a tradução anterior continua em") !=
-              std::string::npos;
-      ::_exit(said ? 3 : 2);
-    }
-    ::_exit(0);
-  }
+  const pid_t child =
+      WriteLargeFolderInChild(folder, [](const ImportError& refusal) {
+        const bool said =
+            refusal.message.find(
+                "a pasta mudou enquanto a tradução era "
+                "importada") != std::string::npos &&
+            refusal.message.find("a tradução anterior continua em") !=
+                std::string::npos;
+        return said ? 3 : 2;
+      });
   const std::filesystem::path work = WorkFolderName(folder, "novo", child);
   for (int i = 0; i < 100000 && !std::filesystem::exists(work); ++i) {
     ::usleep(50);
