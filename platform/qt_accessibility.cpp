@@ -34,6 +34,13 @@ QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
     }
     return nullptr;
   }
+  // An announcer speaks the same way in a window of our own as in a
+  // dialog: as a notification, whatever window it stands in.
+  if (class_name == QLatin1String("QLabel")) {
+    if (QAccessibleInterface* announcer = MakeAnnouncerAccessible(object)) {
+      return announcer;
+    }
+  }
   if (DialogOfControl(object) == nullptr) return nullptr;
   if (class_name == QLatin1String("QPushButton")) {
     return MakeButtonAccessible(static_cast<QPushButton*>(object));
@@ -43,9 +50,6 @@ QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
     return MakeComboBoxAccessible(static_cast<QComboBox*>(object));
   }
   if (class_name == QLatin1String("QLabel")) {
-    if (QAccessibleInterface* announcer = MakeAnnouncerAccessible(object)) {
-      return announcer;
-    }
     return MakeStaticAccessible(static_cast<QLabel*>(object));
   }
   if (class_name == QLatin1String("QListWidget")) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -152,6 +153,17 @@ TEST_F(ReadingWindowTest, AChapterChangeIsAnnounced) {
   QTRY_COMPARE(platform::LastAnnouncement(window), QStringLiteral("Salmos 23"));
   Press(Qt::CTRL | Qt::Key_PageDown);
   QTRY_COMPARE(platform::LastAnnouncement(window), QStringLiteral("Salmos 24"));
+  // Said as the dialogs' words are: a notification under the application,
+  // not a label of the window, which a screen reader passes over.
+  auto* announcer =
+      window.findChild<QLabel*>(QStringLiteral("orvalia_announcer"));
+  ASSERT_NE(announcer, nullptr);
+  QAccessibleInterface* spoken =
+      QAccessible::queryAccessibleInterface(announcer);
+  ASSERT_NE(spoken, nullptr);
+  EXPECT_EQ(spoken->role(), QAccessible::Notification);
+  EXPECT_EQ(spoken->parent(), QAccessible::queryAccessibleInterface(qApp));
+  EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Salmos 24"));
 }
 
 TEST_F(ReadingWindowTest, ReopensWhereTheReadingStoppedWithItsSizeAndHistory) {
