@@ -24,6 +24,9 @@ constexpr int kModalRecheckMs = 100;
 class Announcer : public QLabel {
  public:
   explicit Announcer(QWidget* dialog) : QLabel(dialog) {
+    // Spoken as a notification in any window, a template dialog or not:
+    // the interfaces that make it one are ours.
+    InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("orvalia_announcer"));
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
