@@ -10,10 +10,6 @@ build=$(cd "$1" && pwd)
 exe=$build/app/orvalia
 cli=$build/cli/orvalia-cli
 . "$(dirname "$0")/desktop_session.sh"
-# Under AddressSanitizer: the X keyboard library the window system loads
-# reads a string past its end where the strict string checks look, at every
-# start; that is not the program's code.
-[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 desktop_start
 tmp=$desktop_tmp
 

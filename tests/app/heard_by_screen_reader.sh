@@ -9,7 +9,6 @@ build=$(cd "$1" && pwd)
 exe=$build/app/orvalia
 probe=$(cd "$(dirname "$0")" && pwd)/screen_reader_probe.py
 . "$(dirname "$0")/desktop_session.sh"
-[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 desktop_start
 tmp=$desktop_tmp
 mkdir -p "$tmp/data"
