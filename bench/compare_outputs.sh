@@ -23,7 +23,7 @@ new=$(realpath "$2")
 data=$(realpath "$3")
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+[[ -n ${KEEP_OUTPUTS:-} ]] || trap 'rm -rf "$work"' EXIT
 export LC_ALL=C.UTF-8
 
 # Absent, rare, frequent (past the hit limit), accented, capitals, phrases,

@@ -1,13 +1,12 @@
 #include "search/term_finder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 #include <vector>
 
 #include "scripture/fold_for_search.h"
+#include "search/wide_vector_clones.h"
 
 namespace orvalia {
 namespace {
@@ -34,6 +33,63 @@ double TypicalShare(unsigned char b) {
 constexpr double kRareShare = 60;
 
 }  // namespace
+
+// The test of two term bytes' classes, with as many comparisons as each
+// class has values.
+template <int kValues0, int kValues1>
+class TermFinder::ClassPair {
+ public:
+  ClassPair(const ByteClass& class0, const ByteClass& class1)
+      : mask0_(class0.mask),
+        mask1_(class1.mask),
+        values0_(class0.values),
+        values1_(class1.values) {}
+
+  unsigned char Both(unsigned char b0, unsigned char b1) const {
+    return In<kValues0>(b0, mask0_, values0_) &
+           In<kValues1>(b1, mask1_, values1_);
+  }
+
+  // The places before the first block of kBlock places (counted from
+  // `first` and `second`, the bytes of the two term positions at place 0)
+  // that holds a place where both bytes are in their classes, of `places`;
+  // all of them when no whole block does.
+  template <std::size_t kBlock>
+  ORVALIA_WIDE_VECTOR_CLONES std::size_t PlacesBeforeCandidateBlock(
+      const unsigned char* first, const unsigned char* second,
+      std::size_t places) const {
+    // Each block is tested without a branch a place, so that the compiler
+    // makes vector code of it, for the widest vectors the processor has;
+    // the test's values are held apart from the object, where the bytes
+    // read cannot be taken to change them.
+    const ClassPair pair = *this;
+    std::size_t at = 0;
+    for (; at + kBlock <= places; at += kBlock) {
+      unsigned char any = 0;
+      for (std::size_t k = 0; k < kBlock; ++k) {
+        any |= pair.Both(first[at + k], second[at + k]);
+      }
+      if (any != 0) return at;
+    }
+    return at;
+  }
+
+ private:
+  template <int kValues>
+  static unsigned char In(unsigned char b, unsigned char mask,
+                          const std::array<unsigned char, 3>& values) {
+    const unsigned char x = b | mask;
+    unsigned char in = x == values[0];
+    if constexpr (kValues > 1) in |= x == values[1];
+    if constexpr (kValues > 2) in |= x == values[2];
+    return in;
+  }
+
+  const unsigned char mask0_;
+  const unsigned char mask1_;
+  const std::array<unsigned char, 3> values0_;
+  const std::array<unsigned char, 3> values1_;
+};
 
 bool TermFinder::MakeByteClass(const std::array<unsigned char, 256>& map,
                                unsigned char compared, ByteClass& byte_class) {
@@ -89,6 +145,30 @@ TermFinder::TermFinder(std::string_view term, bool folded) : folded_(folded) {
     share[map_[b]] += TypicalShare(static_cast<unsigned char>(b));
   }
 
+  // The two rarest term bytes whose classes can be tested.
+  std::size_t testable = 0;
+  for (std::size_t i = 0; i < m; ++i) {
+    ByteClass byte_class;
+    if (!MakeByteClass(map_, at(i), byte_class)) continue;
+    if (testable == 2 && share[at(i)] >= share[at(class_positions_[1])]) {
+      continue;
+    }
+    std::size_t slot = testable < 2 ? testable++ : 1;
+    class_positions_[slot] = i;
+    classes_[slot] = byte_class;
+    if (slot == 1 && share[at(i)] < share[at(class_positions_[0])]) {
+      std::swap(class_positions_[0], class_positions_[1]);
+      std::swap(classes_[0], classes_[1]);
+    }
+  }
+  // Two bytes of the term tested together, a block of places at a time,
+  // leave few places to compare: fewer than the stops of a library scan
+  // for one byte, which even a capital makes often.
+  if (testable == 2) {
+    method_ = Method::kClasses;
+    return;
+  }
+
   // The rarest term byte that few enough bytes compare equal to.
   double rarest_share = kRareShare;
   for (std::size_t i = 0; i < m; ++i) {
@@ -109,27 +189,9 @@ TermFinder::TermFinder(std::string_view term, bool folded) : folded_(folded) {
     return;
   }
 
-  // The two rarest term bytes whose classes can be tested.
-  std::size_t testable = 0;
-  for (std::size_t i = 0; i < m; ++i) {
-    ByteClass byte_class;
-    if (!MakeByteClass(map_, at(i), byte_class)) continue;
-    if (testable == 2 && share[at(i)] >= share[at(class_positions_[1])]) {
-      continue;
-    }
-    std::size_t slot = testable < 2 ? testable++ : 1;
-    class_positions_[slot] = i;
-    classes_[slot] = byte_class;
-    if (slot == 1 && share[at(i)] < share[at(class_positions_[0])]) {
-      std::swap(class_positions_[0], class_positions_[1]);
-      std::swap(classes_[0], classes_[1]);
-    }
-  }
-  if (testable > 0) {
-    if (testable == 1) {
-      class_positions_[1] = class_positions_[0];
-      classes_[1] = classes_[0];
-    }
+  if (testable == 1) {
+    class_positions_[1] = class_positions_[0];
+    classes_[1] = classes_[0];
     method_ = Method::kClasses;
     return;
   }
@@ -235,52 +297,28 @@ std::size_t TermFinder::FindByClassesOf(std::string_view text) const {
   const std::size_t places = text.size() - compared_.size() + 1;
   const unsigned char* const first = begin + class_positions_[0];
   const unsigned char* const second = begin + class_positions_[1];
-  const ByteClass class0 = classes_[0];
-  const ByteClass class1 = classes_[1];
-  const auto in_class = [](const ByteClass& c, auto values_used,
-                           unsigned char b) -> unsigned char {
-    const unsigned char x = b | c.mask;
-    unsigned char in = x == c.values[0];
-    if constexpr (decltype(values_used)::value > 1) in |= x == c.values[1];
-    if constexpr (decltype(values_used)::value > 2) in |= x == c.values[2];
-    return in;
-  };
-  const auto both = [&](std::size_t at) -> unsigned char {
-    return in_class(class0, std::integral_constant<int, kValues0>{},
-                    first[at]) &
-           in_class(class1, std::integral_constant<int, kValues1>{},
-                    second[at]);
-  };
-  // A whole block is tested without branches, which the compiler turns into
-  // vector code, into one flag byte per place; the flags are then read eight
-  // at a time, and only the places flagged are looked at.
-  constexpr std::size_t kBlock = 64;
-  constexpr std::size_t kWords = kBlock / 8;
-  constexpr bool kLittleEndian = std::endian::native == std::endian::little;
-  std::array<unsigned char, kBlock> flags{};
-  std::array<std::uint64_t, kWords> words{};
+  const ClassPair<kValues0, kValues1> pair(classes_[0], classes_[1]);
+  // Places in blocks where no place has both bytes are passed over by
+  // vector code, long blocks first, then short ones within the long block
+  // that stopped that; the places of a short block that stopped are looked
+  // at one by one.
+  constexpr std::size_t kLongBlock = 256;
+  constexpr std::size_t kShortBlock = 32;
   std::size_t at = 0;
-  for (; at + kBlock <= places; at += kBlock) {
-    for (std::size_t k = 0; k < kBlock; ++k) flags[k] = both(at + k);
-    std::memcpy(words.data(), flags.data(), kBlock);
-    std::uint64_t any = 0;
-    for (std::uint64_t word : words) any |= word;
-    if (any == 0) continue;
-    for (std::size_t w = 0; w < kWords; ++w) {
-      for (std::uint64_t bits = words[w]; bits != 0;) {
-        // The first flagged byte in memory order, and where it sits in the
-        // word.
-        const int byte = kLittleEndian ? std::countr_zero(bits) / 8
-                                       : std::countl_zero(bits) / 8;
-        const std::size_t k = w * 8 + static_cast<std::size_t>(byte);
-        if (MatchesAt(begin + at + k)) return at + k;
-        bits &= ~(std::uint64_t{0xFF}
-                  << (kLittleEndian ? 8 * byte : 56 - 8 * byte));
+  while (at < places) {
+    at += pair.template PlacesBeforeCandidateBlock<kLongBlock>(
+        first + at, second + at, places - at);
+    const std::size_t long_stop = std::min(places, at + kLongBlock);
+    while (at < long_stop) {
+      at += pair.template PlacesBeforeCandidateBlock<kShortBlock>(
+          first + at, second + at, long_stop - at);
+      const std::size_t stop = std::min(long_stop, at + kShortBlock);
+      for (; at < stop; ++at) {
+        if (pair.Both(first[at], second[at]) && MatchesAt(begin + at)) {
+          return at;
+        }
       }
     }
-  }
-  for (; at < places; ++at) {
-    if (both(at) && MatchesAt(begin + at)) return at;
   }
   return std::string_view::npos;
 }

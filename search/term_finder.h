@@ -36,6 +36,9 @@ class TermFinder {
   static bool MakeByteClass(const std::array<unsigned char, 256>& map,
                             unsigned char compared, ByteClass& byte_class);
 
+  template <int kValues0, int kValues1>
+  class ClassPair;
+
   std::size_t FindByRareByte(std::string_view text) const;
   std::size_t FindByClasses(std::string_view text) const;
   template <int kValues0, int kValues1>
