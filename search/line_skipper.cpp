@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 
+#include "search/byte_mask_vectors.h"
 #include "search/search_limits.h"
 #include "search/wide_vector_clones.h"
 
@@ -13,10 +14,10 @@ constexpr char kCtrlZ = 0x1A;
 
 // Lines are counted a block at a time. A line that takes more than one read
 // has over kMaxLineLength bytes before its newline, and so many bytes hold a
-// whole block of any grid of blocks this size (2 * 224 - 1 <= 539). A
+// whole block of any grid of blocks this size (2 * 192 - 1 <= 539). A
 // block's count fits in a byte, and the block is a whole number of the
-// widest vectors (7 of 32 bytes).
-constexpr std::ptrdiff_t kBlock = 224;
+// widest vectors (3 of 64 bytes).
+constexpr std::ptrdiff_t kBlock = 192;
 static_assert(2 * kBlock - 1 <= static_cast<std::ptrdiff_t>(kMaxLineLength));
 static_assert(kBlock <= 255);
 
@@ -108,6 +109,43 @@ ORVALIA_WIDE_VECTOR_CLONES const char* CountNewlineBlocksWithoutCtrlZ(
   return p;
 }
 
+#if ORVALIA_SEARCH_X86_KERNELS
+// CountNewlineBlocksWithoutCtrlZ with 64-byte vectors, whose comparisons
+// give a bit a byte: a block's newlines are the bits counted, with no sum
+// of the vector's bytes to make.
+__attribute__((target("avx512bw,popcnt"))) const char*
+CountNewlineBlocksWithoutCtrlZ64(const char* p, const char* end, long& reads) {
+  static_assert(kBlock % 64 == 0);
+  const __m512i newline = _mm512_set1_epi8('\n');
+  const __m512i ctrl_z = _mm512_set1_epi8(kCtrlZ);
+  while (end - p >= kBlock) {
+    long newlines = 0;
+    __mmask64 stops = 0;
+    for (std::ptrdiff_t i = 0; i < kBlock; i += 64) {
+      const __m512i bytes = _mm512_loadu_si512(p + i);
+      newlines += static_cast<long>(
+          _mm_popcnt_u64(_mm512_cmpeq_epi8_mask(bytes, newline)));
+      stops |= _mm512_cmpeq_epi8_mask(bytes, ctrl_z);
+    }
+    if (newlines == 0 || stops != 0) break;
+    reads += newlines;
+    p += kBlock;
+  }
+  return p;
+}
+#endif
+
+// CountNewlineBlocksWithoutCtrlZ with the widest vectors the processor has.
+const char* CountNewlineBlocksWithoutCtrlZWidest(const char* p, const char* end,
+                                                 long& reads) {
+#if ORVALIA_SEARCH_X86_KERNELS
+  if (HasByteMaskVectors()) {
+    return CountNewlineBlocksWithoutCtrlZ64(p, end, reads);
+  }
+#endif
+  return CountNewlineBlocksWithoutCtrlZ(p, end, reads);
+}
+
 bool HoldsCtrlZ(const char* from, const char* to) {
   return from < to &&
          std::memchr(from, kCtrlZ, static_cast<std::size_t>(to - from)) !=
@@ -159,7 +197,7 @@ std::optional<long> CountLineReadsIfNoCtrlZ(std::string_view lines) {
   // As CountLineReads; every byte passed is also looked at for a Ctrl-Z
   // once.
   while (end - p >= kBlock) {
-    p = CountNewlineBlocksWithoutCtrlZ(p, end, reads);
+    p = CountNewlineBlocksWithoutCtrlZWidest(p, end, reads);
     if (end - p < kBlock) break;
     if (HoldsCtrlZ(p, p + kBlock)) return std::nullopt;
     const char* lf = static_cast<const char*>(std::memchr(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scripture/fold_for_search.h"
+#include "search/byte_mask_vectors.h"
 #include "search/wide_vector_clones.h"
 
 namespace orvalia {
@@ -74,7 +75,62 @@ class TermFinder::ClassPair {
     return at;
   }
 
+#if ORVALIA_SEARCH_X86_KERNELS
+  // The first place from `at` on, before `places`, where both bytes are in
+  // their classes; `places` when there is none. 64 places are tested at a
+  // time into a bit each, and the first bit set is the place.
+  __attribute__((target("avx512bw"))) std::size_t NextCandidate64(
+      const unsigned char* first, const unsigned char* second, std::size_t at,
+      std::size_t places) const {
+    const __m512i mask0 = _mm512_set1_epi8(static_cast<char>(mask0_));
+    const __m512i mask1 = _mm512_set1_epi8(static_cast<char>(mask1_));
+    __m512i values0[3];
+    __m512i values1[3];
+    for (std::size_t k = 0; k < 3; ++k) {
+      values0[k] = _mm512_set1_epi8(static_cast<char>(values0_[k]));
+      values1[k] = _mm512_set1_epi8(static_cast<char>(values1_[k]));
+    }
+    for (; at + 64 <= places; at += 64) {
+      const __m512i bytes0 =
+          _mm512_or_si512(_mm512_loadu_si512(first + at), mask0);
+      const __m512i bytes1 =
+          _mm512_or_si512(_mm512_loadu_si512(second + at), mask1);
+      const __mmask64 both =
+          In64<kValues0>(bytes0, values0) & In64<kValues1>(bytes1, values1);
+      if (both != 0) {
+        return at + static_cast<std::size_t>(__builtin_ctzll(both));
+      }
+    }
+    if (at < places) {
+      // Past the last place nothing is read (a masked load reads only the
+      // bytes asked for) and nothing counts.
+      const __mmask64 valid = (__mmask64{1} << (places - at)) - 1;
+      const __m512i bytes0 =
+          _mm512_or_si512(_mm512_maskz_loadu_epi8(valid, first + at), mask0);
+      const __m512i bytes1 =
+          _mm512_or_si512(_mm512_maskz_loadu_epi8(valid, second + at), mask1);
+      const __mmask64 both = valid & In64<kValues0>(bytes0, values0) &
+                             In64<kValues1>(bytes1, values1);
+      if (both != 0) {
+        return at + static_cast<std::size_t>(__builtin_ctzll(both));
+      }
+    }
+    return places;
+  }
+#endif
+
  private:
+#if ORVALIA_SEARCH_X86_KERNELS
+  template <int kValues>
+  __attribute__((target("avx512bw"))) static __mmask64 In64(
+      __m512i bytes, const __m512i (&values)[3]) {
+    __mmask64 in = _mm512_cmpeq_epi8_mask(bytes, values[0]);
+    if constexpr (kValues > 1) in |= _mm512_cmpeq_epi8_mask(bytes, values[1]);
+    if constexpr (kValues > 2) in |= _mm512_cmpeq_epi8_mask(bytes, values[2]);
+    return in;
+  }
+#endif
+
   template <int kValues>
   static unsigned char In(unsigned char b, unsigned char mask,
                           const std::array<unsigned char, 3>& values) {
@@ -125,7 +181,9 @@ bool TermFinder::MakeByteClass(const std::array<unsigned char, 256>& map,
   return false;
 }
 
-TermFinder::TermFinder(std::string_view term, bool folded) : folded_(folded) {
+TermFinder::TermFinder(std::string_view term, bool folded, Kernels kernels)
+    : folded_(folded),
+      byte_mask_vectors_(kernels == Kernels::kWidest && HasByteMaskVectors()) {
   for (int b = 0; b < 256; ++b) {
     map_[b] = static_cast<unsigned char>(folded ? GetSearchFoldTable()[b]
                                                 : static_cast<char>(b));
@@ -298,6 +356,15 @@ std::size_t TermFinder::FindByClassesOf(std::string_view text) const {
   const unsigned char* const first = begin + class_positions_[0];
   const unsigned char* const second = begin + class_positions_[1];
   const ClassPair<kValues0, kValues1> pair(classes_[0], classes_[1]);
+#if ORVALIA_SEARCH_X86_KERNELS
+  if (byte_mask_vectors_) {
+    for (std::size_t at = 0;; ++at) {
+      at = pair.NextCandidate64(first, second, at, places);
+      if (at == places) return std::string_view::npos;
+      if (MatchesAt(begin + at)) return at;
+    }
+  }
+#endif
   // Places in blocks where no place has both bytes are passed over by
   // vector code, long blocks first, then short ones within the long block
   // that stopped that; the places of a short block that stopped are looked

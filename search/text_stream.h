@@ -73,15 +73,15 @@ class TextReadStream {
 
  private:
   // A scan reads the whole file through the buffer: the larger it is, the
-  // fewer reads, and the smaller the share of the bytes kept behind (moved at
-  // each refill) among those it scans; still well inside the processor's
-  // second-level cache, where the scan finds the bytes the read put there.
+  // fewer reads and the fewer restarts of the scan's vector code; still
+  // well inside the processor's second-level cache, where the scan finds
+  // the bytes the read put there.
   static constexpr std::size_t kDefaultBufferSize = 256 * 1024;
-  // Bytes kept before the read position when the buffer is refilled (at
-  // most half the buffer): most chapters are shorter than this, so going
-  // back to the first line of the chapter just read stays in the buffer (a
-  // longer chapter's first line is read again from the file). Every byte
-  // kept is moved at each refill.
+  // Bytes kept before the read position when the buffer is refilled: none.
+  // The buffer is large, so a hit's chapter mostly began inside it and its
+  // first line is read from it; a chapter begun before a refill is read
+  // again from its start, once, which costs less than moving kept bytes at
+  // every refill.
   static constexpr std::size_t kKeptBehind = 0;
   // Peek tops the buffer up when fewer bytes than this are left unread:
   // more than the longest line a read takes, so that the scan's next line
