@@ -76,10 +76,15 @@ class SearchProgress : public SearchObserver {
 
   void OnScanStart() override {
     remembered_cursor_ = platform::SetCursor(&BusyCursor(0));
+    shown_frame_ = 0;
     dialog_.SetText(kCountLine, kWaitText);
   }
   void OnBusyFrame(int frame) override {
+    // The first frame reported is the one up since the scan started: the
+    // cursor already shows it.
+    if (frame == shown_frame_) return;
     platform::SetCursor(&BusyCursor(frame));
+    shown_frame_ = frame;
   }
   void OnHit(std::string_view heading) override {
     headings_.emplace_back(heading);
@@ -99,6 +104,7 @@ class SearchProgress : public SearchObserver {
  private:
   platform::Dialog& dialog_;
   const platform::Picture* remembered_cursor_ = nullptr;
+  int shown_frame_ = 0;
   std::vector<std::string> headings_;
 };
 
