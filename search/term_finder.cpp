@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "scripture/fold_for_search.h"
 #include "search/byte_mask_vectors.h"
@@ -149,32 +148,37 @@ class TermFinder::ClassPair {
 
 bool TermFinder::MakeByteClass(const std::array<unsigned char, 256>& map,
                                unsigned char compared, ByteClass& byte_class) {
-  // The bytes that compare equal, as they are and with the case bit set.
-  std::vector<unsigned char> exact;
-  std::vector<unsigned char> caseless;
+  // The bytes that compare equal, as they are and with the case bit set
+  // (each once). A search makes this for every term byte: no allocation.
+  struct Bytes {
+    std::array<unsigned char, 256> values;
+    std::size_t size = 0;
+    bool Holds(unsigned char b) const {
+      return std::find(values.begin(), values.begin() + size, b) !=
+             values.begin() + size;
+    }
+  };
+  Bytes exact;
+  Bytes caseless;
   for (int b = 0; b < 256; ++b) {
     if (map[b] != compared) continue;
-    exact.push_back(static_cast<unsigned char>(b));
+    exact.values[exact.size++] = static_cast<unsigned char>(b);
     const auto lower = static_cast<unsigned char>(b | 0x20);
-    if (std::find(caseless.begin(), caseless.end(), lower) == caseless.end()) {
-      caseless.push_back(lower);
-    }
+    if (!caseless.Holds(lower)) caseless.values[caseless.size++] = lower;
   }
-  const auto fill = [&byte_class](const std::vector<unsigned char>& values,
-                                  unsigned char mask) {
+  const auto fill = [&byte_class](const Bytes& bytes, unsigned char mask) {
     byte_class.mask = mask;
-    byte_class.value_count = static_cast<int>(values.size());
+    byte_class.value_count = static_cast<int>(bytes.size);
     for (std::size_t k = 0; k < byte_class.values.size(); ++k) {
-      byte_class.values[k] = values[std::min(k, values.size() - 1)];
+      byte_class.values[k] = bytes.values[std::min(k, bytes.size - 1)];
     }
   };
   // Fewer values make the faster test: a letter in both cases is one.
-  if (caseless.size() < exact.size() &&
-      caseless.size() <= byte_class.values.size()) {
+  if (caseless.size < exact.size && caseless.size <= byte_class.values.size()) {
     fill(caseless, 0x20);
     return true;
   }
-  if (!exact.empty() && exact.size() <= byte_class.values.size()) {
+  if (exact.size > 0 && exact.size <= byte_class.values.size()) {
     fill(exact, 0);
     return true;
   }
