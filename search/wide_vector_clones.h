@@ -6,7 +6,9 @@
 #ifndef ORVALIA_SEARCH_WIDE_VECTOR_CLONES_H_
 #define ORVALIA_SEARCH_WIDE_VECTOR_CLONES_H_
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Clang makes no clones of a function template, so it builds the one
+// version for all processors.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define ORVALIA_WIDE_VECTOR_CLONES \
   __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
