@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "scripture/latin1.h"
+
 namespace orvalia {
 namespace {
 
@@ -74,6 +76,16 @@ bool HasControlCharacter(std::string_view text) {
 }
 
 }  // namespace
+
+TranslationDescription BuiltInDescription() {
+  return {"Bíblia Livre"_latin1, "BLIVRE", "", {}};
+}
+
+bool IsBuiltInDescription(const TranslationDescription& d) {
+  const TranslationDescription built_in = BuiltInDescription();
+  return d.name == built_in.name && d.abbreviation == built_in.abbreviation &&
+         d.credit == built_in.credit;
+}
 
 std::uint32_t DataChecksum(std::string_view bytes, std::uint32_t running) {
   const auto& t = kCrcTables;

@@ -39,6 +39,14 @@ struct TranslationDescription {
   std::vector<DataFileRecord> files;
 };
 
+// The program's own Bible, the Bíblia Livre it is built with: how a folder
+// without TRADUCAO.TXT is named, and what the build writes in the data
+// folder's description (with the records of its files).
+TranslationDescription BuiltInDescription();
+// Whether `d` names the program's own Bible as the build describes it
+// (its files' records aside).
+bool IsBuiltInDescription(const TranslationDescription& d);
+
 // CRC-32 (as zip computes it) of `bytes`, going on from `running`, the
 // checksum of the bytes before them.
 std::uint32_t DataChecksum(std::string_view bytes, std::uint32_t running = 0);
