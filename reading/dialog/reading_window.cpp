@@ -62,12 +62,24 @@ class WidgetOwner : public platform::Window {
   QWidget* widget_;
 };
 
-// The verse a line of the chapter belongs to: the last verse starting at or
-// above it; 0 for the heading.
+// The heading stands above the text in a label of its own: the text shown
+// begins with the chapter's line after it, so the view's line n is the
+// chapter's line n + kHeadingLines.
+constexpr int kHeadingLines = 1;
+
+std::string_view TextBelowHeading(const Chapter& chapter) {
+  const std::string_view text = chapter.text;
+  const std::size_t end = text.find('\n');
+  return end == std::string_view::npos ? std::string_view()
+                                       : text.substr(end + 1);
+}
+
+// The verse a line of the view belongs to: the last verse starting at or
+// above it; 0 above the first verse.
 int VerseOfLine(const Chapter& chapter, int line) {
   int verse = 0;
   for (const VersePosition& position : chapter.verses) {
-    if (position.line_index > line) break;
+    if (position.line_index - kHeadingLines > line) break;
     verse = position.number;
   }
   return verse;
@@ -75,7 +87,7 @@ int VerseOfLine(const Chapter& chapter, int line) {
 
 int LineOfVerse(const Chapter& chapter, int verse) {
   const VersePosition* position = chapter.Find(verse);
-  return position != nullptr ? position->line_index : 0;
+  return position != nullptr ? position->line_index - kHeadingLines : 0;
 }
 
 }  // namespace
@@ -338,7 +350,7 @@ void ReadingWindow::ShowText() {
   table_ = nullptr;
   announced_row_ = -1;
   if (columns_.empty()) {
-    text_->setPlainText(platform::ToEditText(chapter_.text));
+    text_->setPlainText(platform::ToEditText(TextBelowHeading(chapter_)));
     return;
   }
   // Verse beside verse: one row a verse number any column has, a cell left
@@ -614,7 +626,8 @@ void ReadingWindow::CopySelection() {
                                  : 0);
     text = cursor.selectedText();
     for (const VersePosition& verse : chapter_.verses) {
-      if (verse.line_index >= first_line && verse.line_index <= last_line) {
+      const int line = verse.line_index - kHeadingLines;
+      if (line >= first_line && line <= last_line) {
         verses.push_back(verse.number);
       }
     }

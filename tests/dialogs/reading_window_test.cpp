@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextTable>
 #include <cstdlib>
@@ -111,6 +112,22 @@ TEST_F(ReadingWindowTest, FirstOpensAtGenesisOneWithTheTextFocusedAndNamed) {
   }
 }
 
+TEST_F(ReadingWindowTest, TheChapterIsNamedOnceAboveItsText) {
+  ReadingWindow& window = Open();
+  window.ShowPlace({Testament::kOld, 500, 0});  // Salmos 23
+  const QString heading = QStringLiteral("Salmos 23");
+  int labels = 0;
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->isVisible() && label->text() == heading) ++labels;
+  }
+  EXPECT_EQ(labels, 1);
+  // The text begins with the first verse, not with the name again.
+  const QTextDocument& text = *window.Text().document();
+  EXPECT_TRUE(text.firstBlock().text().startsWith("1 "))
+      << text.firstBlock().text().toStdString();
+  EXPECT_FALSE(text.toPlainText().contains(heading));
+}
+
 TEST_F(ReadingWindowTest, KeysMoveAcrossBooksTestamentsAndTheHistory) {
   ReadingWindow& window = Open();
   window.ShowPlace({Testament::kOld, 49, 0});  // Gênesis 50
@@ -205,7 +222,7 @@ TEST_F(ReadingWindowTest, CopiesTheSelectionWithItsReference) {
   ReadingWindow& window = Open();
   window.ShowPlace({Testament::kOld, 500, 0});
   QTextEdit& text = window.Text();
-  QTextCursor cursor(text.document()->findBlockByNumber(1));
+  QTextCursor cursor(text.document()->findBlockByNumber(0));
   cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   text.setTextCursor(cursor);
@@ -216,7 +233,7 @@ TEST_F(ReadingWindowTest, CopiesTheSelectionWithItsReference) {
                           window.Shown().Heading().size()) +
       ":1-2, " + QString::fromLatin1(translation_.description.abbreviation) +
       ")";
-  EXPECT_TRUE(copied.startsWith(text.document()->findBlockByNumber(1).text()))
+  EXPECT_TRUE(copied.startsWith(text.document()->findBlockByNumber(0).text()))
       << copied.toStdString();
   EXPECT_TRUE(copied.endsWith("\n(" + reference)) << copied.toStdString();
 }
@@ -498,8 +515,7 @@ TEST_F(ReadingColumnsTest, TheChoiceIsKeptAndNoneGoesBackToOneColumn) {
             (std::vector<std::string>{first, "BBB"}));
   again.ChooseColumn(1, -1);
   EXPECT_EQ(again.ColumnAbbreviations(), (std::vector<std::string>{first}));
-  EXPECT_EQ(again.Text().document()->firstBlock().text(),
-            QString::fromLatin1(std::string(again.Shown().Heading()).c_str()));
+  EXPECT_TRUE(again.Text().document()->firstBlock().text().startsWith("1 "));
 }
 
 TEST_F(ReadingColumnsTest, ACopyFromAColumnIsThatTranslationsWithItsReference) {
