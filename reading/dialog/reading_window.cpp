@@ -227,7 +227,6 @@ bool ReadingWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == text_->viewport() && event->type() == QEvent::Resize) {
     // Lines wrap anew at another width: the same verse stays on top.
-    columns_->FitWidth();
     const int verse = top_verse_;
     restoring_scroll_ = true;
     QTimer::singleShot(0, this, [this, verse] { ScrollToVerse(verse); });

@@ -69,6 +69,7 @@ class ReadingWindow : public QDialog {
   const Chapter& Shown() const { return chapter_; }
   QTextEdit& Text() const { return *text_; }
   PlanPanel& Plan() const { return *plan_; }
+  const VerseColumns& Columns() const { return *columns_; }
   // Shows or hides the reading plan beside the text.
   void TogglePlan();
   // The translations shown, in their columns' order: the one read first.

@@ -72,6 +72,9 @@ void ReadingWindow::BuildControls() {
   text_->setContextMenuPolicy(Qt::CustomContextMenu);
   text_->installEventFilter(this);
   text_->viewport()->installEventFilter(this);
+  // The scroll bar always there: one that came and went with a chapter's
+  // length would change the text's width and have it laid out again.
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   platform::FollowTextZoom(*text_);
   columns_ = std::make_unique<VerseColumns>(*text_);
   // With columns, a row the cursor enters is read across: each

@@ -6,8 +6,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTextTable>
+#include <QTextFrame>
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "platform/qt_text.h"
@@ -16,7 +17,12 @@ namespace orvalia {
 namespace {
 
 constexpr int kCellPadding = 3;
-constexpr int kMinColumnWidth = 60;
+// The empty lines between two cells: before a row's first cell, between
+// its cells, after its last and between two rows.
+constexpr int kLinesAroundCells = 3;
+// The columns' shares of the width add up to a little less than all of
+// it, so that rounding never pushes the last one below the others.
+constexpr double kWidthPercent = 99.9;
 
 // The heading stands above the text in a label of its own: the text shown
 // begins with the chapter's line after it, so the view's line n is the
@@ -54,7 +60,10 @@ struct VerseColumns::Column {
   Chapter chapter;
 };
 
-VerseColumns::VerseColumns(QTextEdit& text) : text_(text) {}
+VerseColumns::VerseColumns(QTextEdit& text) : text_(text) {
+  // Read only: nothing to undo, and no copy of each text kept to undo it.
+  text_.document()->setUndoRedoEnabled(false);
+}
 
 VerseColumns::~VerseColumns() = default;
 
@@ -86,7 +95,8 @@ void VerseColumns::Show(const Chapter& first, const std::string& abbreviation) {
   first_ = &first;
   first_abbreviation_ = abbreviation;
   rows_.clear();
-  table_ = nullptr;
+  cells_.clear();
+  places_.clear();
   if (columns_.empty()) {
     text_.setPlainText(platform::ToEditText(TextBelowHeading(first)));
     return;
@@ -107,54 +117,53 @@ void VerseColumns::Show(const Chapter& first, const std::string& abbreviation) {
   }
   rows_.push_back(0);
   rows_.insert(rows_.end(), numbers.begin(), numbers.end());
-  // Made as one HTML text: laid out once, not cell by cell.
-  const int width = ColumnWidth(count);
-  QString html =
-      QStringLiteral("<table cellspacing=\"0\" cellpadding=\"%1\"><tr>")
-          .arg(kCellPadding);
-  for (int c = 0; c < count; ++c) {
-    html += QStringLiteral("<th align=\"left\" width=\"%1\">%2</th>")
-                .arg(width)
-                .arg(platform::ToQString(abbreviations[c]).toHtmlEscaped());
-  }
-  html += QStringLiteral("</tr>");
-  for (std::size_t row = 1; row < rows_.size(); ++row) {
-    html += QStringLiteral("<tr>");
+
+  // A frame a row and in it a frame a cell, floating beside the cell
+  // before it, each an equal share of the view's width: each cell is laid
+  // out once, at its width, and the rows a few screens at a time as they
+  // are reached. (A table is laid out whole, each cell twice, once to
+  // measure it, before any of it shows.)
+  QTextDocument& document = *text_.document();
+  // Made in one edit from the empty text up, as the text alone is: laid
+  // out as a new text is.
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  document.clear();
+  // The lines between the frames, which hold nothing, take no room.
+  QTextBlockFormat between;
+  between.setLineHeight(0, QTextBlockFormat::FixedHeight);
+  QTextFrameFormat row_format;
+  QTextFrameFormat cell_format;
+  cell_format.setPosition(QTextFrameFormat::FloatLeft);
+  cell_format.setWidth(
+      QTextLength(QTextLength::PercentageLength, kWidthPercent / count));
+  cell_format.setPadding(kCellPadding);
+  QTextCharFormat abbreviation_format;
+  abbreviation_format.setFontWeight(QFont::Bold);
+  cursor.setBlockFormat(between);
+  const int row_count = static_cast<int>(rows_.size());
+  for (int row = 0; row < row_count; ++row) {
+    QTextFrame* row_frame = cursor.insertFrame(row_format);
+    cursor.setBlockFormat(between);
+    cells_.emplace_back();
     for (int c = 0; c < count; ++c) {
-      html += QStringLiteral("<td valign=\"top\">") +
-              platform::ToQString(ChapterOf(c).VerseLine(rows_[row]))
-                  .toHtmlEscaped() +
-              QStringLiteral("</td>");
+      QTextFrame* cell = cursor.insertFrame(cell_format);
+      cells_.back().push_back(cell);
+      places_[cell] = Place{row, c};
+      if (row == 0) {
+        cursor.insertText(platform::ToQString(abbreviations[c]),
+                          abbreviation_format);
+      } else {
+        cursor.insertText(
+            platform::ToQString(ChapterOf(c).VerseLine(rows_[row])));
+      }
+      cursor.setPosition(row_frame->lastPosition());
+      cursor.setBlockFormat(between);
     }
-    html += QStringLiteral("</tr>");
+    cursor.movePosition(QTextCursor::End);
+    cursor.setBlockFormat(between);
   }
-  html += QStringLiteral("</table>");
-  text_.setHtml(html);
-  QTextCursor cursor(text_.document());
-  cursor.movePosition(QTextCursor::NextBlock);
-  table_ = cursor.currentTable();
-}
-
-int VerseColumns::ColumnWidth(int count) const {
-  // Columns of a fixed width, each an equal share of the view: a table
-  // whose widths are left to fit their text lays every cell out again and
-  // again to find them.
-  const double share =
-      (text_.viewport()->width() - 2 * text_.document()->documentMargin()) /
-          count -
-      2 * kCellPadding;
-  return std::max(static_cast<int>(share), kMinColumnWidth);
-}
-
-void VerseColumns::FitWidth() {
-  if (table_ == nullptr) return;
-  const int width = ColumnWidth(table_->columns());
-  QTextTableFormat format = table_->format();
-  const auto constraints = format.columnWidthConstraints();
-  if (!constraints.isEmpty() && constraints.front().rawValue() == width) return;
-  format.setColumnWidthConstraints(QList<QTextLength>(
-      table_->columns(), QTextLength(QTextLength::FixedLength, width)));
-  table_->setFormat(format);
+  cursor.endEditBlock();
 }
 
 QTextCursor VerseColumns::CursorAtVerse(int verse) const {
@@ -165,9 +174,8 @@ QTextCursor VerseColumns::CursorAtVerse(int verse) const {
     return block.isValid() ? QTextCursor(block) : QTextCursor();
   }
   const auto row = std::ranges::find(rows_, verse);
-  if (row == rows_.end() || table_ == nullptr) return {};
-  return table_->cellAt(static_cast<int>(row - rows_.begin()), 0)
-      .firstCursorPosition();
+  if (row == rows_.end()) return {};
+  return cells_[row - rows_.begin()][0]->firstCursorPosition();
 }
 
 QTextCursor VerseColumns::Selecting(int first, int last) const {
@@ -178,8 +186,10 @@ QTextCursor VerseColumns::Selecting(int first, int last) const {
     cursor.setPosition(end.block().position() + end.block().length() - 1,
                        QTextCursor::KeepAnchor);
   } else {
-    cursor.setPosition(table_->cellAt(end).lastCursorPosition().position(),
-                       QTextCursor::KeepAnchor);
+    const auto row = std::ranges::find(rows_, last);
+    cursor.setPosition(
+        cells_[row - rows_.begin()][0]->lastCursorPosition().position(),
+        QTextCursor::KeepAnchor);
   }
   return cursor;
 }
@@ -201,17 +211,49 @@ std::optional<int> VerseColumns::TopOfVerse(int verse) const {
                                 .top() -
                             text_.document()->documentMargin());
   }
-  // A row of the table: where its first cell's line stands now, moved by
-  // the scroll already made.
+  // A row: where its first cell's line stands now, moved by the
+  // scroll already made.
   return text_.verticalScrollBar()->value() + text_.cursorRect(at).top() -
-         static_cast<int>(table_->format().cellPadding());
+         kCellPadding;
+}
+
+std::optional<VerseColumns::Place> VerseColumns::PlaceOf(int position,
+                                                         Look look) const {
+  if (rows_.empty()) return std::nullopt;
+  // In a cell; else on one of the empty lines around the cells, which
+  // belongs to the nearest cell before it (or after it). Found in the
+  // text's structure: moving a cursor would lay the text out down to it.
+  const QTextBlock at = text_.document()->findBlock(position);
+  for (QTextBlock block = at;
+       block.isValid() &&
+       std::abs(block.blockNumber() - at.blockNumber()) <= kLinesAroundCells;
+       block = look == Look::kBefore ? block.previous() : block.next()) {
+    const auto cell = places_.find(QTextCursor(block).currentFrame());
+    if (cell != places_.end()) return cell->second;
+  }
+  return std::nullopt;
 }
 
 std::optional<int> VerseColumns::RowAt(const QTextCursor& cursor) const {
-  if (table_ == nullptr || cursor.currentTable() != table_) return std::nullopt;
-  const int row = table_->cellAt(cursor).row();
-  if (row <= 0 || row >= static_cast<int>(rows_.size())) return std::nullopt;
-  return row;
+  std::optional<Place> place = PlaceOf(cursor.position(), Look::kBefore);
+  if (!place) place = PlaceOf(cursor.position(), Look::kAfter);
+  if (!place || place->row <= 0 ||
+      place->row >= static_cast<int>(rows_.size())) {
+    return std::nullopt;
+  }
+  return place->row;
+}
+
+QTextCursor VerseColumns::Cell(int row, int column) const {
+  if (row < 0 || row >= static_cast<int>(cells_.size()) || column < 0 ||
+      column >= static_cast<int>(cells_[row].size())) {
+    return {};
+  }
+  const QTextFrame& cell = *cells_[row][column];
+  QTextCursor whole = cell.firstCursorPosition();
+  whole.setPosition(cell.lastCursorPosition().position(),
+                    QTextCursor::KeepAnchor);
+  return whole;
 }
 
 QString VerseColumns::RowWords(int row) const {
@@ -250,27 +292,30 @@ std::optional<VerseColumns::Copied> VerseColumns::Copy(
     }
     return copied;
   }
-  // With columns, a copy takes the column it starts in: that translation's
-  // words and reference.
-  int first_row = -1, rows = 0, column = 0, columns = 0;
-  cursor.selectedTableCells(&first_row, &rows, &column, &columns);
-  if (first_row < 0) {
-    QTextCursor at = cursor;
-    at.setPosition(cursor.selectionStart());
-    if (table_ == nullptr || at.currentTable() != table_) return std::nullopt;
-    const QTextTableCell cell = table_->cellAt(at);
-    first_row = cell.row();
-    rows = 1;
-    column = cell.column();
+  // With columns, a copy takes the column it starts in (where the user
+  // began to select: a selection across cells is widened to whole rows):
+  // that translation's words and reference; within one cell, the words
+  // selected, else the column's whole cells, row by row.
+  const std::optional<Place> from =
+      PlaceOf(cursor.selectionStart(), Look::kAfter);
+  const std::optional<Place> to = PlaceOf(cursor.selectionEnd(), Look::kBefore);
+  const std::optional<Place> anchor = PlaceOf(cursor.anchor(), Look::kAfter);
+  if (!from || !to || !anchor || to->row < from->row) return std::nullopt;
+  const int first_row = from->row;
+  const int last_row = to->row;
+  const int column = anchor->column;
+  QTextCursor start = cursor;
+  start.setPosition(cursor.selectionStart());
+  QTextCursor end = cursor;
+  end.setPosition(cursor.selectionEnd());
+  if (start.currentFrame() == end.currentFrame() &&
+      places_.contains(start.currentFrame())) {
     copied.text = cursor.selectedText();
   } else {
     QStringList lines;
-    for (int row = first_row; row < first_row + rows; ++row) {
-      const QTextTableCell cell = table_->cellAt(row, column);
-      QTextCursor whole = cell.firstCursorPosition();
-      whole.setPosition(cell.lastCursorPosition().position(),
-                        QTextCursor::KeepAnchor);
-      if (!whole.selectedText().isEmpty()) lines << whole.selectedText();
+    for (int row = first_row; row <= last_row; ++row) {
+      const QString words = Cell(row, column).selectedText();
+      if (!words.isEmpty()) lines << words;
     }
     copied.text = lines.join(QLatin1Char('\n'));
   }
@@ -279,7 +324,7 @@ std::optional<VerseColumns::Copied> VerseColumns::Copy(
     copied.abbreviation =
         columns_[column - 1]->translation.description.abbreviation;
   }
-  for (int row = std::max(first_row, 1); row < first_row + rows; ++row) {
+  for (int row = std::max(first_row, 1); row <= last_row; ++row) {
     if (copied.chapter->Find(rows_[row]) != nullptr) {
       copied.verses.push_back(rows_[row]);
     }

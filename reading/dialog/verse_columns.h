@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "scripture/chapter.h"
@@ -18,7 +19,7 @@
 #include "translation/loaded_translation.h"
 
 class QTextEdit;
-class QTextTable;
+class QTextFrame;
 
 namespace orvalia {
 
@@ -56,6 +57,9 @@ class VerseColumns {
   // "BLIVRE 1 ... AAA 1 ...".
   std::optional<int> RowAt(const QTextCursor& cursor) const;
   QString RowWords(int row) const;
+  // With columns, the cell of row `row` (0: the abbreviations) in column
+  // `column`, its words selected; null when there is none.
+  QTextCursor Cell(int row, int column) const;
 
   // What a selection copies: its words, from which translation's chapter,
   // and the verses it touches. With columns, the column it starts in.
@@ -67,24 +71,29 @@ class VerseColumns {
   };
   std::optional<Copied> Copy(const QTextCursor& selection) const;
 
-  // The columns made to the view's width again (after a resize).
-  void FitWidth();
-
  private:
   // A translation shown beside the first, with its files held open.
   struct Column;
 
-  int ColumnWidth(int count) const;
   const Chapter& ChapterOf(std::size_t column) const;
+  // The row and column a position is in.
+  struct Place {
+    int row = 0;
+    int column = 0;
+  };
+  // The cell at `position`, or the nearest one before or after it.
+  enum class Look { kBefore, kAfter };
+  std::optional<Place> PlaceOf(int position, Look look) const;
 
   QTextEdit& text_;
   const Chapter* first_ = nullptr;
   std::string first_abbreviation_;
   std::vector<std::unique_ptr<Column>> columns_;
-  // With columns, the verse each row of the table stands for (row 0: the
-  // abbreviations).
+  // With columns, the verse each row stands for (row 0: the
+  // abbreviations), and each row's cells, owned by the text's document.
   std::vector<int> rows_;
-  QTextTable* table_ = nullptr;  // owned by the text's document
+  std::vector<std::vector<QTextFrame*>> cells_;
+  std::unordered_map<const QTextFrame*, Place> places_;
 };
 
 }  // namespace orvalia

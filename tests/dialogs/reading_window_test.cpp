@@ -17,7 +17,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTextTable>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +27,7 @@
 #include "output/dialog/print_text.h"
 #include "platform/qt_announcement.h"
 #include "reading/dialog/plan_panel.h"
+#include "reading/dialog/verse_columns.h"
 #include "scripture/canonical_books.h"
 #include "scripture/chapter_list.h"
 #include "scripture/latin1.h"
@@ -420,17 +420,17 @@ class ReadingColumnsTest : public ReadingWindowTest {
         WriteOneVerseTranslation(folders_.path() / "B", "BBB")};
   }
 
-  // The text of the table's cell at `row`, `column`.
+  // The words of the cell at `row`, `column`.
   static QString Cell(ReadingWindow& window, int row, int column) {
-    QTextCursor at(window.Text().document());
-    at.movePosition(QTextCursor::NextBlock);
-    QTextTable* table = at.currentTable();
-    if (table == nullptr) return QStringLiteral("<no table>");
-    const QTextTableCell cell = table->cellAt(row, column);
-    QTextCursor whole = cell.firstCursorPosition();
-    whole.setPosition(cell.lastCursorPosition().position(),
-                      QTextCursor::KeepAnchor);
-    return whole.selectedText();
+    const QTextCursor cell = window.Columns().Cell(row, column);
+    return cell.isNull() ? QStringLiteral("<no cell>") : cell.selectedText();
+  }
+  // Where the cell at `row`, `column` begins and ends.
+  static int CellStart(ReadingWindow& window, int row, int column) {
+    return window.Columns().Cell(row, column).selectionStart();
+  }
+  static int CellEnd(ReadingWindow& window, int row, int column) {
+    return window.Columns().Cell(row, column).selectionEnd();
   }
 
   TempDir folders_;
@@ -495,13 +495,10 @@ TEST_F(ReadingColumnsTest, ARowIsReadAcrossItsColumns) {
       {1, first + " " + Cell(window, 1, 0) + " AAA 1 Palavra inventada."},
       {2, first + " " + Cell(window, 2, 0) + " AAA sem este versículo"},
   };
-  QTextCursor at(window.Text().document());
-  at.movePosition(QTextCursor::NextBlock);
-  QTextTable* table = at.currentTable();
-  ASSERT_NE(table, nullptr);
   for (const auto& row : rows) {
-    window.Text().setTextCursor(
-        table->cellAt(row.row, 0).firstCursorPosition());
+    QTextCursor at = window.Text().textCursor();
+    at.setPosition(CellStart(window, row.row, 0));
+    window.Text().setTextCursor(at);
     QTRY_COMPARE(platform::LastAnnouncement(window), row.words);
   }
 }
@@ -522,10 +519,6 @@ TEST_F(ReadingColumnsTest, ACopyFromAColumnIsThatTranslationsWithItsReference) {
   ReadingWindow& window = Open();
   window.ShowPlace({Testament::kOld, 500, 0});
   window.ChooseColumn(1, 0);
-  QTextCursor at(window.Text().document());
-  at.movePosition(QTextCursor::NextBlock);
-  QTextTable* table = at.currentTable();
-  ASSERT_NE(table, nullptr);
   const struct {
     int column, first_row, last_row;
     QString ends_with;
@@ -536,11 +529,9 @@ TEST_F(ReadingColumnsTest, ACopyFromAColumnIsThatTranslationsWithItsReference) {
            QString::fromLatin1(translation_.description.abbreviation) + ")"},
   };
   for (const auto& copy : copies) {
-    QTextCursor cursor =
-        table->cellAt(copy.first_row, copy.column).firstCursorPosition();
-    cursor.setPosition(table->cellAt(copy.last_row, copy.column)
-                           .lastCursorPosition()
-                           .position(),
+    QTextCursor cursor = window.Text().textCursor();
+    cursor.setPosition(CellStart(window, copy.first_row, copy.column));
+    cursor.setPosition(CellEnd(window, copy.last_row, copy.column),
                        QTextCursor::KeepAnchor);
     window.Text().setTextCursor(cursor);
     QTest::keyClick(&window.Text(), Qt::Key_C, Qt::ControlModifier);
