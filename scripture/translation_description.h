@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "scripture/data_checksum.h"
+
 namespace orvalia {
 
 inline constexpr const char* kTranslationDescriptionFileName = "TRADUCAO.TXT";
@@ -39,9 +41,13 @@ struct TranslationDescription {
   std::vector<DataFileRecord> files;
 };
 
-// CRC-32 (as zip computes it) of `bytes`, going on from `running`, the
-// checksum of the bytes before them.
-std::uint32_t DataChecksum(std::string_view bytes, std::uint32_t running = 0);
+// The program's own Bible, the Bíblia Livre it is built with: how a folder
+// without TRADUCAO.TXT is named, and what the build writes in the data
+// folder's description (with the records of its files).
+TranslationDescription BuiltInDescription();
+// Whether `d` names the program's own Bible as the build describes it
+// (its files' records aside).
+bool IsBuiltInDescription(const TranslationDescription& d);
 
 // True for 1 to kMaxAbbreviationLength letters, digits, '-' or '_'.
 bool IsValidAbbreviation(std::string_view abbreviation);

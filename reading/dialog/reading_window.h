@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/printer.h"
 #include "platform/view_settings_file.h"
 #include "platform/window.h"
 #include "reading/reading_place.h"
@@ -56,6 +57,8 @@ struct ReadingWindowState {
   // system's today).
   std::filesystem::path plan_file = {};
   std::optional<Date> today = std::nullopt;
+  // Where Ctrl+P prints.
+  platform::PrinterSource& printer = platform::DefaultPrinterSource();
 };
 
 class ReadingWindow : public QDialog {

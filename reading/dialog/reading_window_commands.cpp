@@ -83,10 +83,11 @@ void ReadingWindow::CopySelection() {
 
 void ReadingWindow::PrintChapter() {
   // The whole chapter, however long: no view limits what is printed.
-  PrintTextReporting(chapter_.text, [this](const std::string& message) {
-    QMessageBox::warning(this, QStringLiteral("Orvalia"),
-                         platform::ToQString(message));
-  });
+  PrintTextReporting(chapter_.text, state_.printer,
+                     [this](const std::string& message) {
+                       QMessageBox::warning(this, QStringLiteral("Orvalia"),
+                                            platform::ToQString(message));
+                     });
 }
 
 bool ReadingWindow::RunCommandKey(QKeyEvent& key, bool only_claim) {

@@ -24,7 +24,6 @@
 #include <memory>
 #include <string>
 
-#include "output/dialog/print_text.h"
 #include "platform/qt_announcement.h"
 #include "reading/dialog/plan_panel.h"
 #include "reading/dialog/verse_columns.h"
@@ -34,6 +33,7 @@
 #include "tests/support/real_translation.h"
 #include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_printer.h"
 #include "tests/support/when_modal_shows.h"
 
 namespace orvalia {
@@ -88,8 +88,12 @@ class ReadingWindowTest : public ::testing::Test {
   ScopedWorkingDirectory cwd_{ORVALIA_DATA_DIR};
   TestamentFiles files_;
   const LoadedTranslation translation_ = testing::RealTranslationIn({});
-  ReadingWindowState state_{translation_, files_,
-                            config_.path() / kReadingSettingsName};
+  testing::TestPrinter printer_;
+  ReadingWindowState state_{
+      .translation = translation_,
+      .files = files_,
+      .settings_file = config_.path() / kReadingSettingsName,
+      .printer = printer_};
   std::unique_ptr<ReadingWindow> window_;
 };
 
@@ -240,7 +244,7 @@ TEST_F(ReadingWindowTest, CopiesTheSelectionWithItsReference) {
 
 TEST_F(ReadingWindowTest, PrintsTheWholeChapterThroughThePrintPath) {
   RecordingPrintTarget target;
-  ScopedPrintRedirect redirect(&target);
+  testing::TestPrinter::Sending sending(printer_, &target);
   ReadingWindow& window = Open();
   window.ShowPlace({Testament::kOld, 596, 0});  // Salmos 119, pages long
   Press(Qt::CTRL | Qt::Key_P);
