@@ -6,7 +6,6 @@
 
 #include <QDialog>
 #include <QKeySequence>
-#include <QTextCursor>
 #include <filesystem>
 #include <memory>
 #include <optional>
