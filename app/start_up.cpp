@@ -56,10 +56,14 @@ std::optional<WorkingFolder> EnterWorkingFolder(
   }
   err << std::flush;
   if (folder.user_must_know() || !can_run) {
-    platform::ShowStartupMessage(kMessageCaption, text);
+    ShowAtStart(text);
   }
   if (!can_run) return std::nullopt;
   return folder;
+}
+
+void ShowAtStart(const std::string& utf8) {
+  platform::ShowStartupMessage(kMessageCaption, utf8);
 }
 
 }  // namespace orvalia

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +12,8 @@
 #include <string>
 #include <utility>
 
-#include "scripture/translation_description.h"
+#include "scripture/testament.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 

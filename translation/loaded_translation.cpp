@@ -5,7 +5,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "scripture/translation_catalogue.h"
+#include "translation/translation_catalogue.h"
 
 namespace orvalia {
 

@@ -14,8 +14,8 @@
 
 #include "scripture/chapter_text.h"
 #include "scripture/scripture_tables.h"
-#include "scripture/translation_description.h"
 #include "selfhelp/composed_wording.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 

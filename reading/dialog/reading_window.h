@@ -20,8 +20,8 @@
 #include "scripture/bible_reference.h"
 #include "scripture/chapter.h"
 #include "scripture/chapter_text.h"
-#include "scripture/translation_catalogue.h"
 #include "translation/loaded_translation.h"
+#include "translation/translation_catalogue.h"
 
 class QAction;
 class QComboBox;

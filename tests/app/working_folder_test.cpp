@@ -17,9 +17,10 @@
 
 #include "app/start_up.h"
 #include "scripture/latin1.h"
-#include "scripture/translation_description.h"
+#include "scripture/testament.h"
 #include "tests/support/message_box_answerer.h"
 #include "tests/support/temp_dir.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 namespace {

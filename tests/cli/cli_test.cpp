@@ -19,10 +19,10 @@
 #include "scripture/fold_for_search.h"
 #include "scripture/latin1.h"
 #include "scripture/testament.h"
-#include "scripture/translation_catalogue.h"
-#include "scripture/translation_description.h"
 #include "tests/support/damaged_program_data.h"
 #include "tests/support/temp_dir.h"
+#include "translation/translation_catalogue.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 namespace {

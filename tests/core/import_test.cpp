@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "scripture/translation_description.h"
 #include "tests/support/temp_dir.h"
 #include "tools/import/scripture_import.h"
 #include "tools/import/testament_builder.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 namespace {

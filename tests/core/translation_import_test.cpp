@@ -22,7 +22,6 @@
 #include "scripture/canonical_books.h"
 #include "scripture/chapter_text.h"
 #include "scripture/latin1.h"
-#include "scripture/translation_description.h"
 #include "selfhelp/composed_texts.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
@@ -32,6 +31,7 @@
 #include "tools/import/translation_folder.h"
 #include "tools/import/zip_archive.h"
 #include "translation/loaded_translation.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 namespace {

@@ -12,19 +12,20 @@
 #include <string_view>
 
 #include "scripture/latin1.h"
+#include "scripture/testament.h"
+#include "translation/translation_description.h"
 
 namespace orvalia::testing {
 
-// What the build writes into its data folder.
-inline constexpr const char* kProgramDataFiles[] = {
-    "VELHO.DAT", "NOVO.DAT", "VELHO.IDX", "NOVO.IDX", "TRADUCAO.TXT"};
-
+// The build's data folder: the data files and their description.
 inline void CopyProgramData(const std::filesystem::path& from,
                             const std::filesystem::path& to) {
   std::filesystem::create_directories(to);
-  for (const char* name : kProgramDataFiles) {
+  for (const char* name : kDataFileNames) {
     std::filesystem::copy_file(from / name, to / name);
   }
+  std::filesystem::copy_file(from / kTranslationDescriptionFileName,
+                             to / kTranslationDescriptionFileName);
 }
 
 struct ProgramDataDamage {

@@ -16,11 +16,11 @@
 #include "scripture/chapter_list.h"
 #include "scripture/chapter_text.h"
 #include "scripture/latin1.h"
-#include "scripture/translation_description.h"
 #include "tools/import/composed_check.h"
 #include "tools/import/import_error.h"
 #include "tools/import/testament_builder.h"
 #include "tools/import/verse_text.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scripture/translation_description.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 

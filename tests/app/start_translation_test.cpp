@@ -1,6 +1,6 @@
-// The start-up check for the testament files: one line for each missing one;
-// the program's own data, damaged, refused with the file named.
-#include "app/data_check.h"
+// The translation read at start-up: one line for each missing testament
+// file; the program's own data, damaged, refused with the file named.
+#include "translation/start_translation.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/start_up.h"
 #include "app/working_folder.h"
 #include "scripture/latin1.h"
 #include "tests/support/damaged_program_data.h"
@@ -18,7 +19,7 @@
 namespace orvalia {
 namespace {
 
-TEST(DataCheckTest, OneLineForEachMissingTestamentNamingItsFile) {
+TEST(StartTranslationTest, OneLineForEachMissingTestamentNamingItsFile) {
   struct Case {
     std::vector<const char*> present;
     std::vector<const char*> named;
@@ -58,7 +59,7 @@ std::string LastChapter(const LoadedTranslation& translation) {
 // The program started on a damaged copy of its own data, in the folder
 // itself (as from the build) and installed (through the working folder's
 // links): the user is told which file is wrong, and nothing of it is shown.
-TEST(DataCheckTest, DamagedProgramDataIsRefusedNamingTheFile) {
+TEST(StartTranslationTest, DamagedProgramDataIsRefusedNamingTheFile) {
   const std::filesystem::path build_data = ORVALIA_DATA_DIR;
   for (const testing::ProgramDataDamage& damage :
        testing::ProgramDataDamages()) {
@@ -81,7 +82,8 @@ TEST(DataCheckTest, DamagedProgramDataIsRefusedNamingTheFile) {
       {
         testing::MessageBoxAnswerer answerer;
         std::ostringstream out;
-        const LoadedTranslation intact = LoadStartTranslation(list, out);
+        const LoadedTranslation intact =
+            LoadStartTranslation(list, out, ShowAtStart);
         EXPECT_EQ(out.str(), "");
         EXPECT_TRUE(answerer.boxes().empty());
         ASSERT_NE(LastChapter(intact), "");
@@ -89,7 +91,8 @@ TEST(DataCheckTest, DamagedProgramDataIsRefusedNamingTheFile) {
       damage.apply(data);
       testing::MessageBoxAnswerer answerer;
       std::ostringstream out;
-      const LoadedTranslation first = LoadStartTranslation(list, out);
+      const LoadedTranslation first =
+          LoadStartTranslation(list, out, ShowAtStart);
       const std::string named = std::string(damage.file) + ": ";
       EXPECT_NE(out.str().find(named), std::string::npos) << out.str();
       ASSERT_EQ(answerer.boxes().size(), 1u);

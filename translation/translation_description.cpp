@@ -1,4 +1,4 @@
-#include "scripture/translation_description.h"
+#include "translation/translation_description.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,9 +1,8 @@
-#include "app/data_check.h"
+#include "translation/start_translation.h"
 
 #include <optional>
 #include <vector>
 
-#include "platform/message_box.h"
 #include "scripture/testament.h"
 #include "scripture/visible_controls.h"
 
@@ -27,11 +26,11 @@ int ReportMissingTestaments(const std::filesystem::path& directory,
 }
 
 LoadedTranslation LoadStartTranslation(const TranslationState& list,
-                                       std::ostream& out) {
+                                       std::ostream& out,
+                                       const TellRefusal& tell) {
   std::vector<std::filesystem::path> candidates;
   if (std::optional<std::filesystem::path> chosen =
-          ReadChosenTranslation(list.places.settings_file);
-      chosen && ReadTranslation(*chosen)) {
+          RememberedTranslation(list.places)) {
     candidates.push_back(*chosen);
   }
   candidates.push_back(list.start);
@@ -45,7 +44,7 @@ LoadedTranslation LoadStartTranslation(const TranslationState& list,
     const std::string refusal = RefusalMessage(folder, load.error);
     out << "orvalia: " << VisibleControls(refusal, TextEncoding::kUtf8) << '\n'
         << std::flush;
-    platform::ShowStartupMessage("Orvalia", refusal);
+    tell(refusal);
   }
   return UnusableTranslation(list.start);
 }

@@ -1,8 +1,8 @@
 // What a translation folder says about its Bible beside the four data files:
 // its name, its abbreviation and the credit line its licence asks for, in
 // the small file TRADUCAO.TXT (Latin-1, one "key=value" line each).
-#ifndef ORVALIA_SCRIPTURE_TRANSLATION_DESCRIPTION_H_
-#define ORVALIA_SCRIPTURE_TRANSLATION_DESCRIPTION_H_
+#ifndef ORVALIA_TRANSLATION_TRANSLATION_DESCRIPTION_H_
+#define ORVALIA_TRANSLATION_TRANSLATION_DESCRIPTION_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scripture/data_checksum.h"
+#include "translation/data_checksum.h"
 
 namespace orvalia {
 
@@ -61,4 +61,4 @@ std::optional<TranslationDescription> ParseTranslationDescription(
 
 }  // namespace orvalia
 
-#endif  // ORVALIA_SCRIPTURE_TRANSLATION_DESCRIPTION_H_
+#endif  // ORVALIA_TRANSLATION_TRANSLATION_DESCRIPTION_H_

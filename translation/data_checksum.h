@@ -1,8 +1,8 @@
 // The checksum a translation's description records of each data file, so
 // that a file changed since it was written (cut, recoded, a byte replaced)
 // is told from it.
-#ifndef ORVALIA_SCRIPTURE_DATA_CHECKSUM_H_
-#define ORVALIA_SCRIPTURE_DATA_CHECKSUM_H_
+#ifndef ORVALIA_TRANSLATION_DATA_CHECKSUM_H_
+#define ORVALIA_TRANSLATION_DATA_CHECKSUM_H_
 
 #include <cstdint>
 #include <string_view>
@@ -15,4 +15,4 @@ std::uint32_t DataChecksum(std::string_view bytes, std::uint32_t running = 0);
 
 }  // namespace orvalia
 
-#endif  // ORVALIA_SCRIPTURE_DATA_CHECKSUM_H_
+#endif  // ORVALIA_TRANSLATION_DATA_CHECKSUM_H_

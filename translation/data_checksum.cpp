@@ -1,4 +1,4 @@
-#include "scripture/data_checksum.h"
+#include "translation/data_checksum.h"
 
 #include <array>
 #include <cstddef>
