@@ -111,7 +111,7 @@ int Run(int argc, char** argv) {
   const int pairs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
   const TranslationLoad load = LoadTranslation(data, WordingLoad::kWithout);
   if (!load.translation) {
-    std::fprintf(stderr, "%s\n", load.error.c_str());
+    std::fprintf(stderr, "%s\n", load.error.bytes().c_str());
     return 1;
   }
   const std::filesystem::path results =
@@ -139,7 +139,7 @@ int Run(int argc, char** argv) {
               "floor", "ratio", "wall", "floor", "ratio");
   for (int round = 1; round <= rounds; ++round) {
     for (const Case& c : cases) {
-      const std::string term = Latin1FromUtf8(c.term);
+      const std::string term = Latin1FromUtf8(Utf8View(c.term)).str();
       const std::filesystem::path file = data / TextFileName(c.testament);
       const int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
       if (handle < 0) {

@@ -39,7 +39,7 @@ class HeadingPrinter : public SearchObserver {
   void OnHit(std::string_view heading) override {
     if (!print_) return;
     Print("heading: ");
-    Print(Utf8FromLatin1(heading));
+    Print(Utf8FromLatin1(heading).bytes());
     Print("\n");
   }
 
@@ -78,12 +78,12 @@ int Run(int argc, char** argv) {
   const Testament searched =
       testament == "old" ? Testament::kOld : Testament::kNew;
   const TranslationLoad load =
-      no_tables ? TranslationLoad{UnusableTranslation("."), ""}
+      no_tables ? TranslationLoad{UnusableTranslation("."), {}}
                 : LoadTranslation(".", WordingLoad::kWithout,
                                   searched == Testament::kOld ? TablesOf::kOld
                                                               : TablesOf::kNew);
   if (!load.translation) {
-    std::fputs(load.error.c_str(), stderr);
+    std::fputs(load.error.bytes().c_str(), stderr);
     std::fputs("\n", stderr);
     return 1;
   }
@@ -91,8 +91,8 @@ int Run(int argc, char** argv) {
       MakeSearchConfig(load.translation->tables, load.translation->folder));
   engine.OpenSearchFiles();
   HeadingPrinter printer(headings);
-  const SearchOutcome outcome = engine.RunSearch(searched, Latin1FromUtf8(term),
-                                                 mode == "exact", printer);
+  const SearchOutcome outcome = engine.RunSearch(
+      searched, Latin1FromUtf8(Utf8View(term)).str(), mode == "exact", printer);
   engine.CloseSearchFiles();
 
   Print("started=" + std::to_string(outcome.started) +
