@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "scripture/latin1.h"
 #include "scripture/testament.h"
 #include "scripture/visible_controls.h"
 
@@ -46,7 +47,8 @@ LoadedTranslation LoadStartTranslation(const TranslationState& list,
     out << "orvalia: " << VisibleControls(refusal.bytes(), TextEncoding::kUtf8)
         << '\n'
         << std::flush;
-    platform::ShowStartupMessage("Orvalia", refusal.bytes());
+    platform::ShowStartupMessage("Orvalia",
+                                 Latin1ShowingCodesFromUtf8(refusal));
   }
   return UnusableTranslation(list.start);
 }

@@ -45,8 +45,7 @@ void ChooseTranslation(platform::MainWindow& window, ProgramState& state,
   if (!load.translation) {
     // Neither used nor remembered: the translation read stays.
     platform::ShowMessageBox(
-        &window,
-        Latin1FromUtf8(RefusalMessage(translation.folder, load.error)).str(),
+        &window, Latin1FromUtf8(RefusalMessage(translation.folder, load.error)),
         "Tradução"_latin1);
     return;
   }
@@ -61,9 +60,9 @@ void ReloadIfReplaced(platform::MainWindow& window, ProgramState& state) {
   const std::filesystem::path folder = state.translation.folder;
   TranslationLoad load = LoadTranslation(folder);
   if (!load.translation) {
-    platform::ShowMessageBox(
-        &window, Latin1FromUtf8(RefusalMessage(folder, load.error)).str(),
-        "Tradução"_latin1);
+    platform::ShowMessageBox(&window,
+                             Latin1FromUtf8(RefusalMessage(folder, load.error)),
+                             "Tradução"_latin1);
     UseTranslation(state, UnusableTranslation(folder));
     return;
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "scripture/latin1.h"
 #include "scripture/visible_controls.h"
 
 namespace orvalia {
@@ -49,14 +50,17 @@ std::optional<WorkingFolder> EnterWorkingFolder(
                        ".");
     can_run = false;
   }
-  std::string text;
+  // The problems name folders and files: UTF-8, as the system gives them.
+  Utf8Text text;
   for (const std::string& problem : problems) {
     err << "orvalia: " << VisibleControls(problem, TextEncoding::kUtf8) << '\n';
-    text += (text.empty() ? "" : "\n") + problem;
+    if (!text.empty()) text += "\n";
+    text += Utf8View(problem);
   }
   err << std::flush;
   if (folder.user_must_know() || !can_run) {
-    platform::ShowStartupMessage(kMessageCaption, text);
+    platform::ShowStartupMessage(kMessageCaption,
+                                 Latin1ShowingCodesFromUtf8(text));
   }
   if (!can_run) return std::nullopt;
   return folder;
