@@ -2,7 +2,7 @@
 
 #include "app/importar_template.h"
 #include "scripture/latin1.h"
-#include "scripture/translation_description.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 namespace {

@@ -4,7 +4,6 @@
 #include <optional>
 #include <system_error>
 
-#include "app/data_check.h"
 #include "app/program_state.h"
 #include "app/shell.h"
 #include "app/splash_dialog.h"
@@ -16,38 +15,7 @@
 #include "platform/window.h"
 #include "scripture/latin1.h"
 #include "scripture/visible_controls.h"
-
-namespace {
-
-// The translations installed with the program: traducoes in the data folder
-// the `orvalia` command names, which knows the installation's layout; none
-// when the program runs from elsewhere.
-std::filesystem::path InstalledTranslations(
-    const std::filesystem::path& data_folder) {
-  if (data_folder.empty()) return {};
-  std::error_code error;
-  const std::filesystem::path root = data_folder / "traducoes";
-  return std::filesystem::is_directory(root, error) ? root
-                                                    : std::filesystem::path();
-}
-
-// The translations there are: those installed and imported, and the
-// folder the program was started in.
-orvalia::TranslationState ListTranslations(
-    const std::filesystem::path& data_folder,
-    const orvalia::UserEnvironment& env) {
-  orvalia::TranslationState list;
-  list.places = orvalia::DefaultTranslationPlaces(
-      InstalledTranslations(data_folder), env);
-  // A working folder deleted under the program has no path any more; its
-  // data files are then named by their relative names, and found missing.
-  std::error_code no_folder;
-  list.start = std::filesystem::current_path(no_folder);
-  list.translations = orvalia::ProgramTranslations(list);
-  return list;
-}
-
-}  // namespace
+#include "translation/start_translation.h"
 
 int main(int argc, char** argv) {
   const std::filesystem::path data_folder =
@@ -67,9 +35,13 @@ int main(int argc, char** argv) {
       installed ? orvalia::EnterWorkingFolder(data_folder, env, std::cerr)
                 : std::nullopt;
   if (installed && !working_folder) return 1;
-  orvalia::TranslationState list = ListTranslations(data_folder, env);
+  // A working folder deleted under the program has no path any more; its
+  // data files are then named by their relative names, and found missing.
+  std::error_code no_folder;
+  orvalia::TranslationState list = orvalia::FindTranslations(
+      data_folder, env, std::filesystem::current_path(no_folder));
   orvalia::LoadedTranslation first =
-      orvalia::LoadStartTranslation(list, std::cerr);
+      orvalia::LoadStartTranslation(list, std::cerr, orvalia::ShowAtStart);
   // What the window system left of the arguments: a reference to open,
   // checked against the translation the reader will show.
   const orvalia::StartReference start =

@@ -42,7 +42,7 @@ ReadingWindowState ReadingStateOf(ProgramState& state) {
   reading.plan_file =
       state.translations.places.user_root.parent_path() / "plano.txt";
   // Any other translation can be read beside the one chosen.
-  for (const Translation& translation : state.translations.translations) {
+  for (const Translation& translation : state.translations.listed) {
     std::error_code unknown;
     if (!std::filesystem::equivalent(translation.folder,
                                      state.translation.folder, unknown)) {

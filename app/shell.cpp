@@ -39,7 +39,7 @@ platform::FileChooser ImportFileChooser(const ProgramState& state) {
 
 }  // namespace
 
-void ChooseTranslation(platform::MainWindow& window, ProgramState& state,
+void SwitchTranslation(platform::MainWindow& window, ProgramState& state,
                        const Translation& translation) {
   TranslationLoad load = LoadTranslation(translation.folder);
   if (!load.translation) {
@@ -145,7 +145,7 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
     }
   }
   platform::ShowMessageBox(&window, report, "Importar tradução"_latin1);
-  state.translations.translations = ProgramTranslations(state.translations);
+  state.translations.listed = ProgramTranslations(state.translations);
   RebuildMenu(window, state);
 }
 
@@ -174,12 +174,12 @@ void MainWindowProc(platform::MainWindow& window,
       if (message.command >= resources::kCmdFirstTranslation &&
           message.command <
               resources::kCmdFirstTranslation +
-                  static_cast<int>(state.translations.translations.size())) {
+                  static_cast<int>(state.translations.listed.size())) {
         // A copy: choosing rebuilds the list the menu item points into.
         const Translation chosen =
-            state.translations.translations[message.command -
-                                            resources::kCmdFirstTranslation];
-        ChooseTranslation(window, state, chosen);
+            state.translations
+                .listed[message.command - resources::kCmdFirstTranslation];
+        SwitchTranslation(window, state, chosen);
         return;
       }
       for (const MenuDialog& dialog : MenuDialogs()) {

@@ -22,7 +22,7 @@ void MainWindowProc(platform::MainWindow& window,
 
 // "&Tradução": makes `translation` the data the program reads and remembers
 // the choice.
-void ChooseTranslation(platform::MainWindow& window, ProgramState& state,
+void SwitchTranslation(platform::MainWindow& window, ProgramState& state,
                        const Translation& translation);
 
 // Loads the translation read again when its data files were replaced since

@@ -59,11 +59,15 @@ std::optional<WorkingFolder> EnterWorkingFolder(
   }
   err << std::flush;
   if (folder.user_must_know() || !can_run) {
-    platform::ShowStartupMessage(kMessageCaption,
-                                 Latin1ShowingCodesFromUtf8(text));
+    ShowAtStart(text);
   }
   if (!can_run) return std::nullopt;
   return folder;
+}
+
+void ShowAtStart(Utf8View text) {
+  platform::ShowStartupMessage(kMessageCaption,
+                               Latin1ShowingCodesFromUtf8(text));
 }
 
 }  // namespace orvalia

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/working_folder.h"
+#include "scripture/encoded_text.h"
 
 namespace orvalia {
 
@@ -30,6 +32,11 @@ std::filesystem::path TakeDataFolderOption(int& argc, char** argv);
 std::optional<WorkingFolder> EnterWorkingFolder(
     const std::filesystem::path& data_folder, const UserEnvironment& env,
     std::ostream& err);
+
+// Shows `utf8` in a message box before the main window exists, for what a
+// desktop user must know at start-up (a refused translation among it). The
+// Application must exist.
+void ShowAtStart(Utf8View text);
 
 }  // namespace orvalia
 

@@ -8,22 +8,9 @@
 #include <vector>
 
 #include "platform/window.h"
-#include "scripture/translation_catalogue.h"
+#include "translation/translation_list.h"
 
 namespace orvalia {
-
-// The translations there are and where they are.
-struct TranslationState {
-  TranslationPlaces places;
-  // The folder the program was started in: its own data, listed first.
-  std::filesystem::path start;
-  std::vector<Translation> translations;
-};
-
-// The translations the menu lists: the start folder first when it holds the
-// data files (described by its TRADUCAO.TXT, else as the Bíblia Livre the
-// program is built with), then those under the places' roots.
-std::vector<Translation> ProgramTranslations(const TranslationState& state);
 
 // The whole main menu: the program's items, then "&Tradução". Holds the
 // texts its items point to.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,9 @@
 #include <cstring>
 #include <string>
 #include <utility>
+
+#include "scripture/testament.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 
@@ -25,6 +29,10 @@ constexpr const char* kTemporaryFolderPattern = "orvalia-XXXXXX";
 // Folders the program creates are the user's alone, as XDG asks of the data
 // folder itself.
 constexpr mode_t kFolderMode = 0700;
+// What a working folder links to: the data files and their description.
+constexpr std::array<const char*, 5> kLinkedFileNames = {
+    kDataFileNames[0], kDataFileNames[1], kDataFileNames[2], kDataFileNames[3],
+    kTranslationDescriptionFileName};
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
@@ -138,9 +146,13 @@ std::string LinkDataFile(const fs::path& folder, const char* name,
   return "não foi possível ligar " + link.string() + ": " + ErrnoText(errno);
 }
 
-// Links `folder` to every data file in `data_folder`.
+// Links `folder` to every data file in `data_folder` and to their
+// description, which records what the build wrote: through the links the
+// program checks the installed files as it checks an imported translation's.
+// Installed data from before the description has none, and its link leads
+// nowhere: the files are then read as they are.
 std::string LinkDataFiles(const fs::path& folder, const fs::path& data_folder) {
-  for (const char* name : kDataFileNames) {
+  for (const char* name : kLinkedFileNames) {
     const std::string why =
         LinkDataFile(folder, name, (data_folder / name).string());
     if (!why.empty()) return why;
@@ -168,7 +180,7 @@ Refusal UsePersonalFolder(const fs::path& folder, const fs::path& data_folder,
 // Removes a temporary working folder: the links made in it, then the
 // folder if nothing else is left there.
 void RemoveTemporaryFolder(const fs::path& folder) {
-  for (const char* name : kDataFileNames) {
+  for (const char* name : kLinkedFileNames) {
     const fs::path link = folder / name;
     struct stat info;
     if (lstat(link.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {

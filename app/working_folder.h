@@ -6,7 +6,6 @@
 #ifndef ORVALIA_APP_WORKING_FOLDER_H_
 #define ORVALIA_APP_WORKING_FOLDER_H_
 
-#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,10 +13,6 @@
 #include "scripture/user_environment.h"
 
 namespace orvalia {
-
-// The data files the program opens in its working directory.
-inline constexpr std::array<const char*, 4> kDataFileNames = {
-    "NOVO.DAT", "VELHO.DAT", "NOVO.IDX", "VELHO.IDX"};
 
 // The personal working folder for `data_folder`:
 // <the user's data folder>/orvalia/trabalho/<key> (see UserEnvironment).

@@ -119,6 +119,7 @@ class ClickToScreen {
     QElapsedTimer timer;
     timer.start();
     button_->click();
+    click_cpu_.push_back(ProcessCpuMs() - cpu);
     // Until the list has drawn what it holds now.
     do {
       QApplication::processEvents();
@@ -134,6 +135,9 @@ class ClickToScreen {
   }
 
   int paints() const { return paints_; }
+  // Processor time until the click's handler returned (the search with the
+  // hits handed to the list, the busy cursor's frames), of each run.
+  const std::vector<double>& click_cpu() const { return click_cpu_; }
 
  private:
   SearchEngine engine_;
@@ -142,6 +146,7 @@ class ClickToScreen {
   QListWidget* list_ = nullptr;
   PaintCounter counter_;
   int paints_ = 0;
+  std::vector<double> click_cpu_;
 };
 
 }  // namespace
@@ -182,6 +187,9 @@ int main(int argc, char** argv) {
       "click to screen           %8.2f  %8.2f  (%d paints of the "
       "list)\n",
       click_wall, click_cpu, click.paints());
+  std::printf(
+      "  of which the click       %8s  %8.2f  (until its handler returns)\n",
+      "", Median(click.click_cpu()));
   std::printf("ratio                     %8.2f  %8.2f  (goal: 2.5 or less)\n",
               click_wall / alone_wall, click_cpu / alone_cpu);
   return 0;

@@ -1,4 +1,4 @@
-// orvalia-engine-floor DATA_DIR [ROUNDS] [PAIRS]: the search engine in
+// orvalia-engine-floor DATA_DIR [ROUNDS] [PAIRS] [ONLY]: the search engine in
 // process, as the search dialog runs it (busca.dat made anew, the busy
 // cursor paced, every hit recorded), against the floor of any search of the
 // same file: reading it with pread a 64 KiB piece at a time into one buffer
@@ -6,7 +6,8 @@
 // wherever that byte is. Both run in turn, each pair in the other order the
 // next time; per case and round the medians of processor time (of this
 // thread) and of wall time, and the ratios engine / floor. busca.dat goes
-// to a temporary folder.
+// to a temporary folder. With ONLY, only the cases whose label holds it
+// (to profile one of them).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -103,12 +104,13 @@ int Run(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: orvalia-engine-floor DATA_DIR [ROUNDS] "
-                 "[PAIRS]\n");
+                 "[PAIRS] [ONLY]\n");
     return 2;
   }
   const std::filesystem::path data = std::filesystem::absolute(argv[1]);
   const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   const int pairs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
+  const std::string_view only = argc > 4 ? argv[4] : "";
   const TranslationLoad load = LoadTranslation(data, WordingLoad::kWithout);
   if (!load.translation) {
     std::fprintf(stderr, "%s\n", load.error.bytes().c_str());
@@ -139,6 +141,10 @@ int Run(int argc, char** argv) {
               "floor", "ratio", "wall", "floor", "ratio");
   for (int round = 1; round <= rounds; ++round) {
     for (const Case& c : cases) {
+      const std::string label =
+          std::string(c.testament == Testament::kOld ? "velho " : "novo ") +
+          (c.exact ? "exact " : "folded ") + c.kind + " " + c.term;
+      if (label.find(only) == std::string::npos) continue;
       const std::string term = Latin1FromUtf8(Utf8View(c.term)).str();
       const std::filesystem::path file = data / TextFileName(c.testament);
       const int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -169,9 +175,6 @@ int Run(int argc, char** argv) {
         }
       }
       ::close(handle);
-      const std::string label =
-          std::string(c.testament == Testament::kOld ? "velho " : "novo ") +
-          (c.exact ? "exact " : "folded ") + c.kind + " " + c.term;
       const double ec = Median(engine_cpu), fc = Median(floor_cpu);
       const double ew = Median(engine_wall), fw = Median(floor_wall);
       std::printf("%-28s %5d %7.3f %7.3f %6.2f  %7.3f %7.3f %6.2f\n",

@@ -1,14 +1,16 @@
 // orvalia-reading-window DATA_DIR [PAIRS]: times opening the reading window
 // at Salmos 119 against opening the reader dialog at it, and showing
 // Salmos 119 in three columns against one, each pair in turn, from the
-// start to the window drawn; prints the medians and their ratios. Runs on
-// the offscreen platform unless QT_QPA_PLATFORM names another; build in
-// Release for meaningful figures.
+// start to the window drawn; prints the medians and their ratios, of the
+// time that passed and of the processor time the program's thread took
+// (steadier on a busy machine). Runs on the offscreen platform unless
+// QT_QPA_PLATFORM names another; build in Release for meaningful figures.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -33,9 +35,39 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-double MillisecondsOf(const QElapsedTimer& timer) {
-  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+// The time a step took, as it passed and as the thread's processor time.
+struct Times {
+  double wall = 0;
+  double cpu = 0;
+};
+
+double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 +
+         static_cast<double>(now.tv_nsec) / 1e6;
 }
+
+class Stopwatch {
+ public:
+  Stopwatch() : cpu_start_(ThreadCpuMilliseconds()) { wall_.start(); }
+  Times Elapsed() const {
+    return {static_cast<double>(wall_.nsecsElapsed()) / 1e6,
+            ThreadCpuMilliseconds() - cpu_start_};
+  }
+
+ private:
+  QElapsedTimer wall_;
+  double cpu_start_;
+};
+
+struct Series {
+  std::vector<double> wall, cpu;
+  void Add(const Times& times) {
+    wall.push_back(times.wall);
+    cpu.push_back(times.cpu);
+  }
+};
 
 Passage Psalm119() {
   Passage passage;
@@ -51,12 +83,11 @@ void Draw(QWidget& window) {
   QApplication::processEvents();
 }
 
-double OpenReader(const LoadedTranslation& translation) {
+Times OpenReader(const LoadedTranslation& translation) {
   TestamentFiles files;
   auto buffer = std::make_unique<ChapterTextBuffer>();
   ReaderState state{translation, files, *buffer, Psalm119()};
-  QElapsedTimer timer;
-  timer.start();
+  const Stopwatch timer;
   platform::QtDialog dialog(
       nullptr, biblia::kTemplate,
       [&state](platform::Dialog& d, const platform::Message& m) {
@@ -64,29 +95,38 @@ double OpenReader(const LoadedTranslation& translation) {
       });
   dialog.Open();
   Draw(dialog);
-  return MillisecondsOf(timer);
+  return timer.Elapsed();
 }
 
-double OpenReadingWindow(ReadingWindowState& state) {
+Times OpenReadingWindow(ReadingWindowState& state) {
   state.open_at = Psalm119();
-  QElapsedTimer timer;
-  timer.start();
+  const Stopwatch timer;
   ReadingWindow window(nullptr, state);
   window.show();
   Draw(window);
-  const double elapsed = MillisecondsOf(timer);
+  const Times elapsed = timer.Elapsed();
   window.hide();
   return elapsed;
 }
 
-double ShowPsalm119(ReadingWindow& window) {
+Times ShowPsalm119(ReadingWindow& window) {
   window.ShowPlace({Testament::kOld, kPsalm1, 0});
   Draw(window);
-  QElapsedTimer timer;
-  timer.start();
+  const Stopwatch timer;
   window.ShowPlace({Testament::kOld, kPsalm119, 0});
   Draw(window);
-  return MillisecondsOf(timer);
+  return timer.Elapsed();
+}
+
+// A pair's line: the medians of `first` and `second`, and their ratio.
+void PrintPair(const char* first_name, const Series& first,
+               const char* second_name, const Series& second) {
+  std::printf("  %-24s %8.2f ms wall %8.2f ms cpu\n", first_name,
+              Median(first.wall), Median(first.cpu));
+  std::printf("  %-24s %8.2f ms wall %8.2f ms cpu  (%.2fx wall, %.2fx cpu)\n",
+              second_name, Median(second.wall), Median(second.cpu),
+              Median(second.wall) / Median(first.wall),
+              Median(second.cpu) / Median(first.cpu));
 }
 
 }  // namespace
@@ -123,10 +163,10 @@ int main(int argc, char** argv) {
   same.folder = data;
   state.translations = {same, same};
 
-  std::vector<double> reader, reading, one, three;
+  Series reader, reading, one, three;
   for (int i = 0; i < pairs; ++i) {
-    reader.push_back(OpenReader(translation));
-    reading.push_back(OpenReadingWindow(state));
+    reader.Add(OpenReader(translation));
+    reading.Add(OpenReadingWindow(state));
   }
   {
     state.open_at.reset();
@@ -137,21 +177,17 @@ int main(int argc, char** argv) {
     for (int i = 0; i < pairs; ++i) {
       window.ChooseColumn(1, -1);
       window.ChooseColumn(2, -1);
-      one.push_back(ShowPsalm119(window));
+      one.Add(ShowPsalm119(window));
       window.ChooseColumn(1, 0);
       window.ChooseColumn(2, 1);
-      three.push_back(ShowPsalm119(window));
+      three.Add(ShowPsalm119(window));
     }
     window.ChooseColumn(1, -1);
     window.ChooseColumn(2, -1);
   }
   std::filesystem::remove_all(scratch);
-  std::printf("Salmos 119, %d pairs, medians (ms)\n", pairs);
-  std::printf("  reader dialog opened:   %8.2f\n", Median(reader));
-  std::printf("  reading window opened:  %8.2f  (%.2fx)\n", Median(reading),
-              Median(reading) / Median(reader));
-  std::printf("  one column shown:       %8.2f\n", Median(one));
-  std::printf("  three columns shown:    %8.2f  (%.2fx)\n", Median(three),
-              Median(three) / Median(one));
+  std::printf("Salmos 119, %d pairs, medians\n", pairs);
+  PrintPair("reader dialog opened:", reader, "reading window opened:", reading);
+  PrintPair("one column shown:", one, "three columns shown:", three);
   return 0;
 }

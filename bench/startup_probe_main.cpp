@@ -8,25 +8,24 @@
 #include <iostream>
 #include <utility>
 
-#include "app/data_check.h"
 #include "app/program_state.h"
 #include "app/shell.h"
 #include "app/shell_resources.h"
+#include "app/start_up.h"
 #include "app/translation_menu.h"
 #include "platform/window.h"
 #include "resources/pictures.h"
+#include "translation/start_translation.h"
 
 int main(int argc, char** argv) {
   orvalia::platform::Application application(argc, argv);
   // The translations listed and the first loaded as the program does at
   // start (no installed ones: the probe runs from the build).
-  orvalia::TranslationState list;
-  list.places = orvalia::DefaultTranslationPlaces(
-      {}, orvalia::UserEnvironment::OfThisProcess());
-  list.start = std::filesystem::current_path();
-  list.translations = orvalia::ProgramTranslations(list);
+  orvalia::TranslationState list =
+      orvalia::FindTranslations({}, orvalia::UserEnvironment::OfThisProcess(),
+                                std::filesystem::current_path());
   orvalia::LoadedTranslation first =
-      orvalia::LoadStartTranslation(list, std::cerr);
+      orvalia::LoadStartTranslation(list, std::cerr, orvalia::ShowAtStart);
   orvalia::ProgramState state(std::move(list), std::move(first));
   orvalia::platform::MainWindow& window = application.CreateMainWindow(
       {orvalia::MainWindowCaption(), orvalia::resources::MainMenu(),

@@ -8,7 +8,7 @@
 #include "cli/data_folder.h"
 #include "cli/terminal_text.h"
 #include "scripture/latin1.h"
-#include "scripture/translation_catalogue.h"
+#include "translation/translation_catalogue.h"
 
 #ifndef ORVALIA_VERSION
 #define ORVALIA_VERSION "0"
@@ -123,8 +123,8 @@ std::optional<LoadedTranslation> Load(const std::filesystem::path& folder,
 // The folder of the translation whose abbreviation is `abbreviation`,
 // compared without regard to case; else reports the ones there are.
 std::optional<std::filesystem::path> TranslationFolder(
-    std::string_view abbreviation, const UserEnvironment& env) {
-  const std::vector<Translation> translations = AvailableTranslations(env);
+    std::string_view abbreviation, const TranslationPlaces& places) {
+  const std::vector<Translation> translations = AvailableTranslations(places);
   std::string known;
   for (const Translation& t : translations) {
     if (SameAbbreviation(t.description.abbreviation, abbreviation)) {
@@ -141,24 +141,26 @@ std::optional<std::filesystem::path> TranslationFolder(
   return std::nullopt;
 }
 
-std::optional<LoadedTranslation> ChooseTranslation(
+std::optional<LoadedTranslation> LoadTranslationToRead(
     const DataChoice& given, TablesOf tables, std::filesystem::path* named) {
   if (given.folder && given.translation) {
     ReportError("as opções --dados e --traducao não vão juntas"_latin1);
     return std::nullopt;
   }
   if (given.folder) return Load(*given.folder, tables, named);
+  const TranslationPlaces places = CommandTranslationPlaces(given.user);
   if (given.translation) {
     std::optional<std::filesystem::path> folder =
-        TranslationFolder(*given.translation, given.user);
+        TranslationFolder(*given.translation, places);
     if (!folder) return std::nullopt;
     return Load(*folder, tables, named);
   }
   // The translation last chosen in the program: the terminal reads what
   // the program shows.
-  const std::optional<std::filesystem::path> chosen = ReadChosenTranslation(
-      DefaultTranslationPlaces({}, given.user).settings_file);
-  if (chosen && ReadTranslation(*chosen)) return Load(*chosen, tables, named);
+  if (const std::optional<std::filesystem::path> chosen =
+          RememberedTranslation(places)) {
+    return Load(*chosen, tables, named);
+  }
   if (std::optional<std::filesystem::path> found = FindDataFolder()) {
     return Load(*found, tables, named);
   }

@@ -52,7 +52,7 @@ bool TakeDataOption(const Arguments& arguments, std::size_t& i,
 // when there is none, or when its files do not agree. Only the tables of
 // `tables` are built and checked; `named`, when given, receives the folder
 // as the errors name it (see ReportUnusable).
-std::optional<LoadedTranslation> ChooseTranslation(
+std::optional<LoadedTranslation> LoadTranslationToRead(
     const DataChoice& given, TablesOf tables = TablesOf::kBoth,
     std::filesystem::path* named = nullptr);
 

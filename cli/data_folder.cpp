@@ -32,10 +32,14 @@ std::optional<std::filesystem::path> InstalledDataFolder() {
 
 }  // namespace
 
-std::vector<Translation> AvailableTranslations(const UserEnvironment& env) {
+TranslationPlaces CommandTranslationPlaces(const UserEnvironment& env) {
   const std::optional<std::filesystem::path> installed = InstalledDataFolder();
-  const TranslationPlaces places = DefaultTranslationPlaces(
+  return DefaultTranslationPlaces(
       installed ? *installed / "traducoes" : std::filesystem::path(), env);
+}
+
+std::vector<Translation> AvailableTranslations(
+    const TranslationPlaces& places) {
   return TranslationList(FindDataFolder(), places.roots);
 }
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "scripture/translation_catalogue.h"
+#include "translation/translation_catalogue.h"
 
 namespace orvalia::cli {
 
@@ -22,11 +22,16 @@ std::vector<std::filesystem::path> DataFolderCandidates();
 // The first candidate that holds a testament file, or nullopt.
 std::optional<std::filesystem::path> FindDataFolder();
 
+// Where the commands find translations and the choice made in the program:
+// those installed (share/orvalia/traducoes), the user's imports
+// ($XDG_DATA_HOME/orvalia/traducoes) and traducao.conf, by the one rule for
+// the user's folders (UserEnvironment).
+TranslationPlaces CommandTranslationPlaces(const UserEnvironment& env);
+
 // The translations --traducao chooses among: the installed data found as
 // above (described by its TRADUCAO.TXT, else as the translation the
-// program is built with), then the installed ones (share/orvalia/traducoes)
-// and the user's imports ($XDG_DATA_HOME/orvalia/traducoes).
-std::vector<Translation> AvailableTranslations(const UserEnvironment& env);
+// program is built with), then those under the places' roots.
+std::vector<Translation> AvailableTranslations(const TranslationPlaces& places);
 
 }  // namespace orvalia::cli
 

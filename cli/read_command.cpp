@@ -157,7 +157,8 @@ int RunRead(const Arguments& arguments, const UserEnvironment& env) {
     return kError;
   }
 
-  const std::optional<LoadedTranslation> translation = ChooseTranslation(data);
+  const std::optional<LoadedTranslation> translation =
+      LoadTranslationToRead(data);
   if (!translation) return kError;
   TestamentFiles files;
   OpenTestamentFiles(files, *translation);

@@ -256,7 +256,7 @@ std::optional<long> CountVerses(const SearchOptions& options,
                                 const TermFinder& finder) {
   std::filesystem::path named;
   const std::optional<LoadedTranslation> translation =
-      ChooseTranslation(options.data, TablesOf::kNone, &named);
+      LoadTranslationToRead(options.data, TablesOf::kNone, &named);
   if (!translation) return std::nullopt;
   long count = 0;
   for (Testament t : {Testament::kOld, Testament::kNew}) {
@@ -301,7 +301,7 @@ int RunSearch(const Arguments& arguments, const UserEnvironment& env) {
 
   // The tables of the testaments searched only: the listing is written as
   // the file is read, after they are checked.
-  const std::optional<LoadedTranslation> translation = ChooseTranslation(
+  const std::optional<LoadedTranslation> translation = LoadTranslationToRead(
       options->data, !options->new_testament   ? TablesOf::kOld
                      : !options->old_testament ? TablesOf::kNew
                                                : TablesOf::kBoth);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/picture.h"
+#include "platform/printer.h"
 #include "platform/window.h"
 #include "scripture/encoded_text.h"
 
@@ -201,6 +202,9 @@ class Dialog : public Window {
   // smaller, whole and in its proportions, so that it fits.
   virtual void DrawPicture(const Picture& picture, int x, int y, int width,
                            int height) = 0;
+  // Where this dialog's prints go: the default printer unless the dialog
+  // was made with another source.
+  virtual PrinterSource& Printer() = 0;
 };
 
 // Runs the dialog modally, owned by `owner` (nullptr: no owner), and returns

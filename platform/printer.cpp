@@ -30,4 +30,20 @@ std::unique_ptr<PrintTarget> OpenDefaultPrinter(std::string& why_not) {
   return std::unique_ptr<PrintTarget>(entry(&why_not));
 }
 
+namespace {
+
+class DefaultPrinterSourceImpl : public PrinterSource {
+ public:
+  std::unique_ptr<PrintTarget> Open(std::string& why_not) override {
+    return OpenDefaultPrinter(why_not);
+  }
+};
+
+}  // namespace
+
+PrinterSource& DefaultPrinterSource() {
+  static DefaultPrinterSourceImpl source;
+  return source;
+}
+
 }  // namespace orvalia::platform

@@ -26,6 +26,19 @@ inline constexpr const char* kPrinterFontFamily = "DejaVu Sans Mono";
 // the printing system's business, and such a printer is returned.
 std::unique_ptr<PrintTarget> OpenDefaultPrinter(std::string& why_not);
 
+// Where a window's prints go: the default printer in the program; a test
+// gives its windows a target that records the pages instead.
+class PrinterSource {
+ public:
+  virtual ~PrinterSource() = default;
+  // A printer to print one job on, or nullptr with `why_not` set, as
+  // OpenDefaultPrinter.
+  virtual std::unique_ptr<PrintTarget> Open(std::string& why_not) = 0;
+};
+
+// The source that opens OpenDefaultPrinter; it keeps no state.
+PrinterSource& DefaultPrinterSource();
+
 }  // namespace orvalia::platform
 
 #endif  // ORVALIA_PLATFORM_PRINTER_H_

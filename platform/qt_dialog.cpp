@@ -38,11 +38,13 @@
 namespace orvalia::platform {
 
 QtDialog::QtDialog(QWidget* owner, const DialogTemplate& dialog_template,
-                   DialogProc proc, AccessibleEventSink* events)
+                   DialogProc proc, AccessibleEventSink* events,
+                   PrinterSource* printer)
     : QDialog(owner),
       template_(dialog_template),
       proc_(std::move(proc)),
       events_(events != nullptr ? *events : QtAccessibleEvents()),
+      printer_(printer != nullptr ? *printer : DefaultPrinterSource()),
       font_(DialogFont(dialog_template.font_name, dialog_template.font_points)),
       units_(DialogUnitsOf(font_)) {
   InstallAccessibleInterfaces();

@@ -27,9 +27,11 @@ QSize PictureRoom(QSize client, QPoint at);
 class QtDialog : public QDialog, public Dialog, public TemplateDialog {
  public:
   // Builds the controls and sends kInit; the dialog is not yet shown. Its
-  // accessibility events go to `events`, Qt's when none is given.
+  // accessibility events go to `events`, Qt's when none is given; its
+  // prints to `printer`, the default printer when none is given.
   QtDialog(QWidget* owner, const DialogTemplate& dialog_template,
-           DialogProc proc, AccessibleEventSink* events = nullptr);
+           DialogProc proc, AccessibleEventSink* events = nullptr,
+           PrinterSource* printer = nullptr);
   ~QtDialog() override;
 
   // Shows the dialog without its own loop (tests): returns at once.
@@ -75,6 +77,7 @@ class QtDialog : public QDialog, public Dialog, public TemplateDialog {
                              MessageBoxStyle style) override;
   void DrawPicture(const Picture& picture, int x, int y, int width,
                    int height) override;
+  PrinterSource& Printer() override { return printer_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -91,6 +94,7 @@ class QtDialog : public QDialog, public Dialog, public TemplateDialog {
   DialogTemplate template_;
   DialogProc proc_;
   AccessibleEventSink& events_;
+  PrinterSource& printer_;
   QFont font_;
   DialogUnits units_;
   std::map<int, QWidget*> controls_;

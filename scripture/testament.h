@@ -2,6 +2,7 @@
 #ifndef ORVALIA_SCRIPTURE_TESTAMENT_H_
 #define ORVALIA_SCRIPTURE_TESTAMENT_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -31,6 +32,11 @@ constexpr const char* TextFileName(Testament t) {
 constexpr const char* CaptionFileName(Testament t) {
   return t == Testament::kOld ? "VELHO.IDX" : "NOVO.IDX";
 }
+
+// All four, as a folder of the program's data holds them.
+inline constexpr std::array<const char*, 4> kDataFileNames = {
+    TextFileName(Testament::kNew), TextFileName(Testament::kOld),
+    CaptionFileName(Testament::kNew), CaptionFileName(Testament::kOld)};
 
 }  // namespace orvalia
 

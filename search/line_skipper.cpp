@@ -1,9 +1,11 @@
 #include "search/line_skipper.h"
 
 #include <cstring>
+#include <optional>
 
-#include "scripture/vector_clones.h"
+#include "search/byte_mask_vectors.h"
 #include "search/search_limits.h"
+#include "search/wide_vector_clones.h"
 
 namespace orvalia {
 namespace {
@@ -12,10 +14,10 @@ constexpr char kCtrlZ = 0x1A;
 
 // Lines are counted a block at a time. A line that takes more than one read
 // has over kMaxLineLength bytes before its newline, and so many bytes hold a
-// whole block of any grid of blocks this size (2 * 224 - 1 <= 539). A
+// whole block of any grid of blocks this size (2 * 192 - 1 <= 539). A
 // block's count fits in a byte, and the block is a whole number of the
-// widest vectors (7 of 32 bytes).
-constexpr std::ptrdiff_t kBlock = 224;
+// widest vectors (3 of 64 bytes).
+constexpr std::ptrdiff_t kBlock = 192;
 static_assert(2 * kBlock - 1 <= static_cast<std::ptrdiff_t>(kMaxLineLength));
 static_assert(kBlock <= 255);
 
@@ -74,9 +76,9 @@ long ReadsOfLine(const char* start, const char* lf) {
 // block is counted without branches so that the compiler can make vector
 // code of it, for the widest vectors the processor has: the busy cursor's
 // pacing counts most of a testament's lines this way.
-ORVALIA_VECTOR_CLONES const char* CountNewlineBlocks(const char* p,
-                                                     const char* end,
-                                                     long& reads) {
+ORVALIA_WIDE_VECTOR_CLONES const char* CountNewlineBlocks(const char* p,
+                                                          const char* end,
+                                                          long& reads) {
   while (end - p >= kBlock) {
     unsigned char newlines = 0;
     for (std::ptrdiff_t i = 0; i < kBlock; ++i) newlines += p[i] == '\n';
@@ -85,6 +87,69 @@ ORVALIA_VECTOR_CLONES const char* CountNewlineBlocks(const char* p,
     p += kBlock;
   }
   return p;
+}
+
+// CountNewlineBlocks for bytes that must hold no Ctrl-Z: it also stops at a
+// block that holds one. Counting the lines and looking for the Ctrl-Z that
+// would end the input in one pass spares the scan a second look at every
+// byte.
+ORVALIA_WIDE_VECTOR_CLONES const char* CountNewlineBlocksWithoutCtrlZ(
+    const char* p, const char* end, long& reads) {
+  while (end - p >= kBlock) {
+    unsigned char newlines = 0;
+    unsigned char ctrl_z = 0;
+    for (std::ptrdiff_t i = 0; i < kBlock; ++i) {
+      newlines += p[i] == '\n';
+      ctrl_z |= p[i] == kCtrlZ;
+    }
+    if (newlines == 0 || ctrl_z != 0) break;
+    reads += newlines;
+    p += kBlock;
+  }
+  return p;
+}
+
+#if ORVALIA_SEARCH_X86_KERNELS
+// CountNewlineBlocksWithoutCtrlZ with 64-byte vectors, whose comparisons
+// give a bit a byte: a block's newlines are the bits counted, with no sum
+// of the vector's bytes to make.
+__attribute__((target("avx512bw,popcnt"))) const char*
+CountNewlineBlocksWithoutCtrlZ64(const char* p, const char* end, long& reads) {
+  static_assert(kBlock % 64 == 0);
+  const __m512i newline = _mm512_set1_epi8('\n');
+  const __m512i ctrl_z = _mm512_set1_epi8(kCtrlZ);
+  while (end - p >= kBlock) {
+    long newlines = 0;
+    __mmask64 stops = 0;
+    for (std::ptrdiff_t i = 0; i < kBlock; i += 64) {
+      const __m512i bytes = _mm512_loadu_si512(p + i);
+      newlines += static_cast<long>(
+          _mm_popcnt_u64(_mm512_cmpeq_epi8_mask(bytes, newline)));
+      stops |= _mm512_cmpeq_epi8_mask(bytes, ctrl_z);
+    }
+    if (newlines == 0 || stops != 0) break;
+    reads += newlines;
+    p += kBlock;
+  }
+  return p;
+}
+#endif
+
+// CountNewlineBlocksWithoutCtrlZ with the widest vectors the processor has.
+const char* CountNewlineBlocksWithoutCtrlZWidest(const char* p, const char* end,
+                                                 long& reads) {
+#if ORVALIA_SEARCH_X86_KERNELS
+  if (HasByteMaskVectors()) {
+    return CountNewlineBlocksWithoutCtrlZ64(p, end, reads);
+  }
+#endif
+  return CountNewlineBlocksWithoutCtrlZ(p, end, reads);
+}
+
+bool HoldsCtrlZ(const char* from, const char* to) {
+  return from < to &&
+         std::memchr(from, kCtrlZ, static_cast<std::size_t>(to - from)) !=
+             nullptr;
 }
 
 }  // namespace
@@ -120,6 +185,39 @@ long CountLineReads(std::string_view lines) {
   return reads;
 }
 
+std::optional<long> CountLineReadsIfNoCtrlZ(std::string_view lines) {
+  const char* const begin = lines.data();
+  const char* const end = begin + lines.size();
+  const auto line_start = [begin](const char* p) {
+    while (p > begin && p[-1] != '\n') --p;
+    return p;
+  };
+  long reads = 0;
+  const char* p = begin;
+  // As CountLineReads; every byte passed is also looked at for a Ctrl-Z
+  // once.
+  while (end - p >= kBlock) {
+    p = CountNewlineBlocksWithoutCtrlZWidest(p, end, reads);
+    if (end - p < kBlock) break;
+    if (HoldsCtrlZ(p, p + kBlock)) return std::nullopt;
+    const char* lf = static_cast<const char*>(std::memchr(
+        p + kBlock, '\n', static_cast<std::size_t>(end - p - kBlock)));
+    if (HoldsCtrlZ(p + kBlock, lf == nullptr ? end : lf)) return std::nullopt;
+    if (lf == nullptr) return reads;
+    reads += ReadsOfLine(line_start(p), lf);
+    p = lf + 1;
+  }
+  if (HoldsCtrlZ(p, end)) return std::nullopt;
+  for (const char* start = line_start(p); start < end;) {
+    const char* lf = static_cast<const char*>(
+        std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
+    if (lf == nullptr) break;
+    reads += ReadsOfLine(start, lf);
+    start = lf + 1;
+  }
+  return reads;
+}
+
 void SkipLinesWithoutTerm(TextReadStream& stream, const TermFinder& finder,
                           BusyAnimation& busy) {
   while (true) {
@@ -130,13 +228,23 @@ void SkipLinesWithoutTerm(TextReadStream& stream, const TermFinder& finder,
     const std::size_t limit = found ? match : ahead.size();
     std::size_t skip = WholeLinesBefore(ahead, limit);
     bool at_ctrl_z = false;
-    // The input ends at a Ctrl-Z: its line is left to the scan.
-    if (const void* z = std::memchr(ahead.data(), kCtrlZ, skip)) {
-      skip =
-          WholeLinesBefore(ahead, static_cast<const char*>(z) - ahead.data());
-      at_ctrl_z = true;
+    long reads = 0;
+    // While the busy cursor runs, its count of the lines also tells whether
+    // a Ctrl-Z is among them; only then are they looked at again.
+    const std::optional<long> counted =
+        busy.Running() ? CountLineReadsIfNoCtrlZ(ahead.substr(0, skip))
+                       : std::nullopt;
+    if (counted) {
+      reads = *counted;
+    } else {
+      // The input ends at a Ctrl-Z: its line is left to the scan.
+      if (const void* z = std::memchr(ahead.data(), kCtrlZ, skip)) {
+        skip =
+            WholeLinesBefore(ahead, static_cast<const char*>(z) - ahead.data());
+        at_ctrl_z = true;
+      }
+      reads = busy.Running() ? CountLineReads(ahead.substr(0, skip)) : 0;
     }
-    long reads = busy.Running() ? CountLineReads(ahead.substr(0, skip)) : 0;
     // A line too long for one read is passed over a piece at a time, up to
     // the piece that holds the match, so that it is looked at once and not
     // again for every piece the scan reads.

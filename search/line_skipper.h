@@ -5,6 +5,7 @@
 #define ORVALIA_SEARCH_LINE_SKIPPER_H_
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "search/busy_animation.h"
@@ -17,6 +18,9 @@ namespace orvalia {
 // `lines`, raw bytes that end in a newline: one a line, more for a line cut
 // into pieces.
 long CountLineReads(std::string_view lines);
+// CountLineReads of `lines` when none of their bytes is a Ctrl-Z; nullopt
+// when one is. One look at each byte does both.
+std::optional<long> CountLineReadsIfNoCtrlZ(std::string_view lines);
 
 // Moves `stream` over the whole lines ahead that hold no raw match of
 // `finder`'s term, and over the whole pieces of a line too long for one read

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -20,6 +21,22 @@ constexpr int kCreateTries = 3;
 
 constexpr char kCtrlZ = 0x1A;
 
+// Whether `fd` is the file named `path` and that is its only name: a
+// regular file of the results file's mode that nobody has replaced, linked
+// elsewhere or turned into a link since it was made. Its size goes to
+// `size`.
+bool IsOnlyNameOf(int fd, const std::string& path, off_t& size) {
+  struct stat held {};
+  struct stat named {};
+  if (::fstat(fd, &held) != 0 || ::lstat(path.c_str(), &named) != 0) {
+    return false;
+  }
+  size = held.st_size;
+  return S_ISREG(named.st_mode) && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino && held.st_nlink == 1 &&
+         (named.st_mode & 07777) == kResultsFileMode;
+}
+
 }  // namespace
 
 std::filesystem::path ResultsFilePath(const std::filesystem::path& directory) {
@@ -32,8 +49,19 @@ void DeleteResultsFile(const std::filesystem::path& directory) {
 }
 
 bool ResultsFile::Create(const std::filesystem::path& directory) {
-  Close();
   const std::string path = ResultsFilePath(directory).string();
+  // The file made for the previous search, still under its name and under
+  // no other, is emptied where it stands: to anyone who looks it is the
+  // same as a file made anew (the name, the owner, the mode, nothing in it),
+  // and every search is spared removing one file and making another.
+  off_t size = 0;
+  if (fd_ >= 0 && IsOnlyNameOf(fd_, path, size) &&
+      (size == 0 || ::ftruncate(fd_, 0) == 0)) {
+    size_ = stored_ = 0;
+    pending_.clear();
+    return true;
+  }
+  Close();
   for (int attempt = 0; attempt < kCreateTries; ++attempt) {
     // unlink removes a link itself, never its target; a folder or a file
     // we may not remove stops here.

@@ -38,8 +38,9 @@ class ResultsFile {
 
   // Removes busca.dat from `directory`, then creates it anew, empty,
   // readable and writable by its owner only; the file held before is
-  // closed. False when the old name cannot be removed or the new file
-  // cannot be created; no file is held then.
+  // closed. The file held is emptied instead while busca.dat is that file
+  // and its only name, as it was made. False when the old name cannot be
+  // removed or the new file cannot be created; no file is held then.
   bool Create(const std::filesystem::path& directory);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }

@@ -1,13 +1,12 @@
 #include "search/term_finder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
-#include <vector>
 
 #include "scripture/fold_for_search.h"
+#include "search/byte_mask_vectors.h"
+#include "search/wide_vector_clones.h"
 
 namespace orvalia {
 namespace {
@@ -35,41 +34,160 @@ constexpr double kRareShare = 60;
 
 }  // namespace
 
+// The test of two term bytes' classes, with as many comparisons as each
+// class has values.
+template <int kValues0, int kValues1>
+class TermFinder::ClassPair {
+ public:
+  ClassPair(const ByteClass& class0, const ByteClass& class1)
+      : mask0_(class0.mask),
+        mask1_(class1.mask),
+        values0_(class0.values),
+        values1_(class1.values) {}
+
+  unsigned char Both(unsigned char b0, unsigned char b1) const {
+    return In<kValues0>(b0, mask0_, values0_) &
+           In<kValues1>(b1, mask1_, values1_);
+  }
+
+  // The places before the first block of kBlock places (counted from
+  // `first` and `second`, the bytes of the two term positions at place 0)
+  // that holds a place where both bytes are in their classes, of `places`;
+  // all of them when no whole block does.
+  template <std::size_t kBlock>
+  ORVALIA_WIDE_VECTOR_CLONES std::size_t PlacesBeforeCandidateBlock(
+      const unsigned char* first, const unsigned char* second,
+      std::size_t places) const {
+    // Each block is tested without a branch a place, so that the compiler
+    // makes vector code of it, for the widest vectors the processor has;
+    // the test's values are held apart from the object, where the bytes
+    // read cannot be taken to change them.
+    const ClassPair pair = *this;
+    std::size_t at = 0;
+    for (; at + kBlock <= places; at += kBlock) {
+      unsigned char any = 0;
+      for (std::size_t k = 0; k < kBlock; ++k) {
+        any |= pair.Both(first[at + k], second[at + k]);
+      }
+      if (any != 0) return at;
+    }
+    return at;
+  }
+
+#if ORVALIA_SEARCH_X86_KERNELS
+  // The first place from `at` on, before `places`, where both bytes are in
+  // their classes; `places` when there is none. 64 places are tested at a
+  // time into a bit each, and the first bit set is the place.
+  __attribute__((target("avx512bw"))) std::size_t NextCandidate64(
+      const unsigned char* first, const unsigned char* second, std::size_t at,
+      std::size_t places) const {
+    const __m512i mask0 = _mm512_set1_epi8(static_cast<char>(mask0_));
+    const __m512i mask1 = _mm512_set1_epi8(static_cast<char>(mask1_));
+    __m512i values0[3];
+    __m512i values1[3];
+    for (std::size_t k = 0; k < 3; ++k) {
+      values0[k] = _mm512_set1_epi8(static_cast<char>(values0_[k]));
+      values1[k] = _mm512_set1_epi8(static_cast<char>(values1_[k]));
+    }
+    for (; at + 64 <= places; at += 64) {
+      const __m512i bytes0 =
+          _mm512_or_si512(_mm512_loadu_si512(first + at), mask0);
+      const __m512i bytes1 =
+          _mm512_or_si512(_mm512_loadu_si512(second + at), mask1);
+      const __mmask64 both =
+          In64<kValues0>(bytes0, values0) & In64<kValues1>(bytes1, values1);
+      if (both != 0) {
+        return at + static_cast<std::size_t>(__builtin_ctzll(both));
+      }
+    }
+    if (at < places) {
+      // Past the last place nothing is read (a masked load reads only the
+      // bytes asked for) and nothing counts.
+      const __mmask64 valid = (__mmask64{1} << (places - at)) - 1;
+      const __m512i bytes0 =
+          _mm512_or_si512(_mm512_maskz_loadu_epi8(valid, first + at), mask0);
+      const __m512i bytes1 =
+          _mm512_or_si512(_mm512_maskz_loadu_epi8(valid, second + at), mask1);
+      const __mmask64 both = valid & In64<kValues0>(bytes0, values0) &
+                             In64<kValues1>(bytes1, values1);
+      if (both != 0) {
+        return at + static_cast<std::size_t>(__builtin_ctzll(both));
+      }
+    }
+    return places;
+  }
+#endif
+
+ private:
+#if ORVALIA_SEARCH_X86_KERNELS
+  template <int kValues>
+  __attribute__((target("avx512bw"))) static __mmask64 In64(
+      __m512i bytes, const __m512i (&values)[3]) {
+    __mmask64 in = _mm512_cmpeq_epi8_mask(bytes, values[0]);
+    if constexpr (kValues > 1) in |= _mm512_cmpeq_epi8_mask(bytes, values[1]);
+    if constexpr (kValues > 2) in |= _mm512_cmpeq_epi8_mask(bytes, values[2]);
+    return in;
+  }
+#endif
+
+  template <int kValues>
+  static unsigned char In(unsigned char b, unsigned char mask,
+                          const std::array<unsigned char, 3>& values) {
+    const unsigned char x = b | mask;
+    unsigned char in = x == values[0];
+    if constexpr (kValues > 1) in |= x == values[1];
+    if constexpr (kValues > 2) in |= x == values[2];
+    return in;
+  }
+
+  const unsigned char mask0_;
+  const unsigned char mask1_;
+  const std::array<unsigned char, 3> values0_;
+  const std::array<unsigned char, 3> values1_;
+};
+
 bool TermFinder::MakeByteClass(const std::array<unsigned char, 256>& map,
                                unsigned char compared, ByteClass& byte_class) {
-  // The bytes that compare equal, as they are and with the case bit set.
-  std::vector<unsigned char> exact;
-  std::vector<unsigned char> caseless;
+  // The bytes that compare equal, as they are and with the case bit set
+  // (each once). A search makes this for every term byte: no allocation.
+  struct Bytes {
+    std::array<unsigned char, 256> values;
+    std::size_t size = 0;
+    bool Holds(unsigned char b) const {
+      return std::find(values.begin(), values.begin() + size, b) !=
+             values.begin() + size;
+    }
+  };
+  Bytes exact;
+  Bytes caseless;
   for (int b = 0; b < 256; ++b) {
     if (map[b] != compared) continue;
-    exact.push_back(static_cast<unsigned char>(b));
+    exact.values[exact.size++] = static_cast<unsigned char>(b);
     const auto lower = static_cast<unsigned char>(b | 0x20);
-    if (std::find(caseless.begin(), caseless.end(), lower) == caseless.end()) {
-      caseless.push_back(lower);
-    }
+    if (!caseless.Holds(lower)) caseless.values[caseless.size++] = lower;
   }
-  const auto fill = [&byte_class](const std::vector<unsigned char>& values,
-                                  unsigned char mask) {
+  const auto fill = [&byte_class](const Bytes& bytes, unsigned char mask) {
     byte_class.mask = mask;
-    byte_class.value_count = static_cast<int>(values.size());
+    byte_class.value_count = static_cast<int>(bytes.size);
     for (std::size_t k = 0; k < byte_class.values.size(); ++k) {
-      byte_class.values[k] = values[std::min(k, values.size() - 1)];
+      byte_class.values[k] = bytes.values[std::min(k, bytes.size - 1)];
     }
   };
   // Fewer values make the faster test: a letter in both cases is one.
-  if (caseless.size() < exact.size() &&
-      caseless.size() <= byte_class.values.size()) {
+  if (caseless.size < exact.size && caseless.size <= byte_class.values.size()) {
     fill(caseless, 0x20);
     return true;
   }
-  if (!exact.empty() && exact.size() <= byte_class.values.size()) {
+  if (exact.size > 0 && exact.size <= byte_class.values.size()) {
     fill(exact, 0);
     return true;
   }
   return false;
 }
 
-TermFinder::TermFinder(std::string_view term, bool folded) : folded_(folded) {
+TermFinder::TermFinder(std::string_view term, bool folded, Kernels kernels)
+    : folded_(folded),
+      byte_mask_vectors_(kernels == Kernels::kWidest && HasByteMaskVectors()) {
   for (int b = 0; b < 256; ++b) {
     map_[b] = static_cast<unsigned char>(folded ? GetSearchFoldTable()[b]
                                                 : static_cast<char>(b));
@@ -87,6 +205,30 @@ TermFinder::TermFinder(std::string_view term, bool folded) : folded_(folded) {
   std::array<double, 256> share{};
   for (int b = 0; b < 256; ++b) {
     share[map_[b]] += TypicalShare(static_cast<unsigned char>(b));
+  }
+
+  // The two rarest term bytes whose classes can be tested.
+  std::size_t testable = 0;
+  for (std::size_t i = 0; i < m; ++i) {
+    ByteClass byte_class;
+    if (!MakeByteClass(map_, at(i), byte_class)) continue;
+    if (testable == 2 && share[at(i)] >= share[at(class_positions_[1])]) {
+      continue;
+    }
+    std::size_t slot = testable < 2 ? testable++ : 1;
+    class_positions_[slot] = i;
+    classes_[slot] = byte_class;
+    if (slot == 1 && share[at(i)] < share[at(class_positions_[0])]) {
+      std::swap(class_positions_[0], class_positions_[1]);
+      std::swap(classes_[0], classes_[1]);
+    }
+  }
+  // Two bytes of the term tested together, a block of places at a time,
+  // leave few places to compare: fewer than the stops of a library scan
+  // for one byte, which even a capital makes often.
+  if (testable == 2) {
+    method_ = Method::kClasses;
+    return;
   }
 
   // The rarest term byte that few enough bytes compare equal to.
@@ -109,27 +251,9 @@ TermFinder::TermFinder(std::string_view term, bool folded) : folded_(folded) {
     return;
   }
 
-  // The two rarest term bytes whose classes can be tested.
-  std::size_t testable = 0;
-  for (std::size_t i = 0; i < m; ++i) {
-    ByteClass byte_class;
-    if (!MakeByteClass(map_, at(i), byte_class)) continue;
-    if (testable == 2 && share[at(i)] >= share[at(class_positions_[1])]) {
-      continue;
-    }
-    std::size_t slot = testable < 2 ? testable++ : 1;
-    class_positions_[slot] = i;
-    classes_[slot] = byte_class;
-    if (slot == 1 && share[at(i)] < share[at(class_positions_[0])]) {
-      std::swap(class_positions_[0], class_positions_[1]);
-      std::swap(classes_[0], classes_[1]);
-    }
-  }
-  if (testable > 0) {
-    if (testable == 1) {
-      class_positions_[1] = class_positions_[0];
-      classes_[1] = classes_[0];
-    }
+  if (testable == 1) {
+    class_positions_[1] = class_positions_[0];
+    classes_[1] = classes_[0];
     method_ = Method::kClasses;
     return;
   }
@@ -235,52 +359,37 @@ std::size_t TermFinder::FindByClassesOf(std::string_view text) const {
   const std::size_t places = text.size() - compared_.size() + 1;
   const unsigned char* const first = begin + class_positions_[0];
   const unsigned char* const second = begin + class_positions_[1];
-  const ByteClass class0 = classes_[0];
-  const ByteClass class1 = classes_[1];
-  const auto in_class = [](const ByteClass& c, auto values_used,
-                           unsigned char b) -> unsigned char {
-    const unsigned char x = b | c.mask;
-    unsigned char in = x == c.values[0];
-    if constexpr (decltype(values_used)::value > 1) in |= x == c.values[1];
-    if constexpr (decltype(values_used)::value > 2) in |= x == c.values[2];
-    return in;
-  };
-  const auto both = [&](std::size_t at) -> unsigned char {
-    return in_class(class0, std::integral_constant<int, kValues0>{},
-                    first[at]) &
-           in_class(class1, std::integral_constant<int, kValues1>{},
-                    second[at]);
-  };
-  // A whole block is tested without branches, which the compiler turns into
-  // vector code, into one flag byte per place; the flags are then read eight
-  // at a time, and only the places flagged are looked at.
-  constexpr std::size_t kBlock = 64;
-  constexpr std::size_t kWords = kBlock / 8;
-  constexpr bool kLittleEndian = std::endian::native == std::endian::little;
-  std::array<unsigned char, kBlock> flags{};
-  std::array<std::uint64_t, kWords> words{};
-  std::size_t at = 0;
-  for (; at + kBlock <= places; at += kBlock) {
-    for (std::size_t k = 0; k < kBlock; ++k) flags[k] = both(at + k);
-    std::memcpy(words.data(), flags.data(), kBlock);
-    std::uint64_t any = 0;
-    for (std::uint64_t word : words) any |= word;
-    if (any == 0) continue;
-    for (std::size_t w = 0; w < kWords; ++w) {
-      for (std::uint64_t bits = words[w]; bits != 0;) {
-        // The first flagged byte in memory order, and where it sits in the
-        // word.
-        const int byte = kLittleEndian ? std::countr_zero(bits) / 8
-                                       : std::countl_zero(bits) / 8;
-        const std::size_t k = w * 8 + static_cast<std::size_t>(byte);
-        if (MatchesAt(begin + at + k)) return at + k;
-        bits &= ~(std::uint64_t{0xFF}
-                  << (kLittleEndian ? 8 * byte : 56 - 8 * byte));
-      }
+  const ClassPair<kValues0, kValues1> pair(classes_[0], classes_[1]);
+#if ORVALIA_SEARCH_X86_KERNELS
+  if (byte_mask_vectors_) {
+    for (std::size_t at = 0;; ++at) {
+      at = pair.NextCandidate64(first, second, at, places);
+      if (at == places) return std::string_view::npos;
+      if (MatchesAt(begin + at)) return at;
     }
   }
-  for (; at < places; ++at) {
-    if (both(at) && MatchesAt(begin + at)) return at;
+#endif
+  // Places in blocks where no place has both bytes are passed over by
+  // vector code, long blocks first, then short ones within the long block
+  // that stopped that; the places of a short block that stopped are looked
+  // at one by one.
+  constexpr std::size_t kLongBlock = 256;
+  constexpr std::size_t kShortBlock = 32;
+  std::size_t at = 0;
+  while (at < places) {
+    at += pair.template PlacesBeforeCandidateBlock<kLongBlock>(
+        first + at, second + at, places - at);
+    const std::size_t long_stop = std::min(places, at + kLongBlock);
+    while (at < long_stop) {
+      at += pair.template PlacesBeforeCandidateBlock<kShortBlock>(
+          first + at, second + at, long_stop - at);
+      const std::size_t stop = std::min(long_stop, at + kShortBlock);
+      for (; at < stop; ++at) {
+        if (pair.Both(first[at], second[at]) && MatchesAt(begin + at)) {
+          return at;
+        }
+      }
+    }
   }
   return std::string_view::npos;
 }

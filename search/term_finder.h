@@ -13,8 +13,13 @@ namespace orvalia {
 
 class TermFinder {
  public:
+  // Which vector code finds the term: the widest the processor has, or the
+  // code every processor runs (for the tests, which check both).
+  enum class Kernels { kWidest, kPortable };
+
   // `term` as typed; compared folded when `folded`.
-  TermFinder(std::string_view term, bool folded);
+  TermFinder(std::string_view term, bool folded,
+             Kernels kernels = Kernels::kWidest);
 
   // Offset in `text` of the first place where the term matches, or npos.
   std::size_t Find(std::string_view text) const;
@@ -36,6 +41,9 @@ class TermFinder {
   static bool MakeByteClass(const std::array<unsigned char, 256>& map,
                             unsigned char compared, ByteClass& byte_class);
 
+  template <int kValues0, int kValues1>
+  class ClassPair;
+
   std::size_t FindByRareByte(std::string_view text) const;
   std::size_t FindByClasses(std::string_view text) const;
   template <int kValues0, int kValues1>
@@ -44,6 +52,9 @@ class TermFinder {
   bool MatchesAt(const unsigned char* start) const;
 
   bool folded_;
+  // The processor's vectors compare into a bit a byte (see
+  // search/byte_mask_vectors.h).
+  bool byte_mask_vectors_;
   std::array<unsigned char, 256> map_{};  // each byte as compared
   std::string compared_;                  // the term, mapped
 

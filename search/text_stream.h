@@ -72,13 +72,17 @@ class TextReadStream {
   void Seek(StreamOffset offset);
 
  private:
-  static constexpr std::size_t kDefaultBufferSize = kTextWalkBufferSize;
-  // Bytes kept before the read position when the buffer is refilled (at
-  // most half the buffer): most chapters are shorter than this, so going
-  // back to the first line of the chapter just read stays in the buffer (a
-  // longer chapter's first line is read again from the file). Every byte
-  // kept is moved at each refill.
-  static constexpr std::size_t kKeptBehind = 8 * 1024;
+  // A scan reads the whole file through the buffer: the larger it is, the
+  // fewer reads and the fewer restarts of the scan's vector code; still
+  // well inside the processor's second-level cache, where the scan finds
+  // the bytes the read put there.
+  static constexpr std::size_t kDefaultBufferSize = 256 * 1024;
+  // Bytes kept before the read position when the buffer is refilled: none.
+  // The buffer is large, so a hit's chapter mostly began inside it and its
+  // first line is read from it; a chapter begun before a refill is read
+  // again from its start, once, which costs less than moving kept bytes at
+  // every refill.
+  static constexpr std::size_t kKeptBehind = 0;
   // Peek tops the buffer up when fewer bytes than this are left unread:
   // more than the longest line a read takes, so that the scan's next line
   // is whole in what Peek gives; the unread bytes are moved to the front.

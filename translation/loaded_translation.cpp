@@ -5,14 +5,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "scripture/latin1.h"
-#include "scripture/translation_catalogue.h"
+#include "translation/translation_catalogue.h"
 
 namespace orvalia {
-
-TranslationDescription BuiltInDescription() {
-  return {"Bíblia Livre"_latin1, "BLIVRE", "", {}};
-}
 
 namespace {
 
@@ -124,7 +119,9 @@ TranslationLoad LoadTranslation(const std::filesystem::path& folder,
   LoadedTranslation& loaded = load.translation.emplace();
   loaded.folder = std::move(absolute);
   loaded.stamps = stamps;
-  loaded.described = description.has_value();
+  // The build describes the program's own data too (for its records);
+  // that Bible is still credited as the program's.
+  loaded.described = description && !IsBuiltInDescription(*description);
   loaded.description = description.value_or(BuiltInDescription());
   loaded.tables = std::move(tables.tables);
   if (wording == WordingLoad::kWith) {

@@ -15,8 +15,8 @@
 #include "scripture/chapter_text.h"
 #include "scripture/encoded_text.h"
 #include "scripture/scripture_tables.h"
-#include "scripture/translation_description.h"
 #include "selfhelp/composed_wording.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 
@@ -39,7 +39,8 @@ struct LoadedTranslation {
   // deleted), and then its files are missing.
   std::filesystem::path folder;
   // From TRADUCAO.TXT; a folder without one holds the program's own Bible,
-  // the Bíblia Livre, and `described` is false.
+  // the Bíblia Livre. `described` is false for that Bible, whether its
+  // folder has a description (as the build writes it) or none.
   TranslationDescription description;
   bool described = false;
   ScriptureTables tables = EmptyScriptureTables();
@@ -53,10 +54,6 @@ struct LoadedTranslation {
 // loaded from: something replaced them since (an import from the command
 // line while the program runs).
 bool DataFilesChanged(const LoadedTranslation& translation);
-
-// How a folder without TRADUCAO.TXT is named: the Bíblia Livre, the text the
-// program is made with.
-TranslationDescription BuiltInDescription();
 
 struct TranslationLoad {
   std::optional<LoadedTranslation> translation;

@@ -2,7 +2,8 @@
 
 #include <system_error>
 
-#include "translation/loaded_translation.h"
+#include "scripture/testament.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 
@@ -27,6 +28,35 @@ std::vector<Translation> TranslationList(
     }
   }
   return list;
+}
+
+std::vector<Translation> ProgramTranslations(const TranslationState& state) {
+  std::error_code error;
+  const bool start_has_data =
+      std::filesystem::is_regular_file(
+          state.start / TextFileName(Testament::kOld), error) &&
+      std::filesystem::is_regular_file(
+          state.start / TextFileName(Testament::kNew), error);
+  return TranslationList(
+      start_has_data ? std::optional(state.start) : std::nullopt,
+      state.places.roots);
+}
+
+TranslationState FindTranslations(const std::filesystem::path& data_folder,
+                                  const UserEnvironment& env,
+                                  const std::filesystem::path& start) {
+  // Installed ones lie in traducoes beside the installed data.
+  std::filesystem::path installed;
+  std::error_code error;
+  if (!data_folder.empty() &&
+      std::filesystem::is_directory(data_folder / "traducoes", error)) {
+    installed = data_folder / "traducoes";
+  }
+  TranslationState state;
+  state.places = DefaultTranslationPlaces(installed, env);
+  state.start = start;
+  state.listed = ProgramTranslations(state);
+  return state;
 }
 
 }  // namespace orvalia

@@ -7,7 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "scripture/translation_catalogue.h"
+#include "scripture/user_environment.h"
+#include "translation/translation_catalogue.h"
 
 namespace orvalia {
 
@@ -21,6 +22,27 @@ bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b);
 std::vector<Translation> TranslationList(
     const std::optional<std::filesystem::path>& data_folder,
     std::span<const std::filesystem::path> roots);
+
+// The translations the program offers and where they are.
+struct TranslationState {
+  TranslationPlaces places;
+  // The folder the program was started in: its own data, listed first.
+  std::filesystem::path start;
+  // What the "&Tradução" menu lists, in its order.
+  std::vector<Translation> listed;
+};
+
+// The translations the program lists: the start folder first when it holds
+// the data files, then those under the places' roots.
+std::vector<Translation> ProgramTranslations(const TranslationState& state);
+
+// The program's translations, found once at start-up: those installed
+// beside `data_folder` (the installed data the `orvalia` command names;
+// empty when the program runs from elsewhere), the user's (see
+// UserEnvironment), and `start`, the folder it was started in.
+TranslationState FindTranslations(const std::filesystem::path& data_folder,
+                                  const UserEnvironment& env,
+                                  const std::filesystem::path& start);
 
 }  // namespace orvalia
 

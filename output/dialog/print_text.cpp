@@ -8,7 +8,6 @@
 #include "output/print_layout.h"
 #include "output/print_pages.h"
 #include "platform/announcement.h"
-#include "platform/printer.h"
 #include "scripture/chapter_text.h"
 #include "scripture/latin1.h"
 
@@ -19,48 +18,8 @@ namespace {
 // No view shows more than a chapter buffer holds.
 constexpr std::size_t kMaxViewTextLength = kChapterTextBufferSize - 1;
 
-// What a test's missing printer stands for, as the platform says it.
-constexpr const char* kNoPrinterReason = "não há impressora padrão"_latin1;
-
 // The heading is fetched into a buffer of the print line's size.
 constexpr std::size_t kMaxHeadingLength = kMaxPrintLineLength;
-
-// Where a ScopedPrintRedirect sends prints; a test-only switch, since the
-// dialogs call PrintText without a printer to pass.
-struct Redirect {
-  bool active = false;
-  PrintTarget* target = nullptr;
-};
-Redirect& CurrentRedirect() {
-  static Redirect redirect;
-  return redirect;
-}
-
-// Lends a test's target to a print that owns its printer.
-class BorrowedTarget : public PrintTarget {
- public:
-  explicit BorrowedTarget(PrintTarget& target) : target_(target) {}
-  void StartJob() override { target_.StartJob(); }
-  void DrawText(int x, int y, std::string_view text) override {
-    target_.DrawText(x, y, text);
-  }
-  void EndPage() override { target_.EndPage(); }
-  void EndJob() override { target_.EndJob(); }
-  std::string JobFailure() const override { return target_.JobFailure(); }
-
- private:
-  PrintTarget& target_;
-};
-
-std::unique_ptr<PrintTarget> OpenPrinter(std::string& why_not) {
-  const Redirect& redirect = CurrentRedirect();
-  if (!redirect.active) return platform::OpenDefaultPrinter(why_not);
-  if (redirect.target == nullptr) {
-    why_not = kNoPrinterReason;
-    return nullptr;
-  }
-  return std::make_unique<BorrowedTarget>(*redirect.target);
-}
 
 // A print that cannot be made is told, with its reason; a silent failure
 // would leave the user waiting at the printer.
@@ -106,7 +65,7 @@ void PrintText(platform::Dialog& dialog, std::string_view latin1_text,
                HeadingList heading_list) {
   if (IsBlankForPrinting(latin1_text)) return;
   std::string why_not;
-  std::unique_ptr<PrintTarget> printer = OpenPrinter(why_not);
+  std::unique_ptr<PrintTarget> printer = dialog.Printer().Open(why_not);
   if (!printer) return ReportPrintFailure(dialog, why_not);
   std::optional<std::string> heading;
   if (heading_list.id != kNoHeading.id) {
@@ -124,10 +83,11 @@ void PrintText(platform::Dialog& dialog, std::string_view latin1_text,
 }
 
 void PrintTextReporting(std::string_view latin1_text,
+                        platform::PrinterSource& printers,
                         const PrintFailureReport& report) {
   if (IsBlankForPrinting(latin1_text)) return;
   std::string why_not;
-  std::unique_ptr<PrintTarget> printer = OpenPrinter(why_not);
+  std::unique_ptr<PrintTarget> printer = printers.Open(why_not);
   if (!printer) return report(PrintFailureMessage(why_not));
   PrintPages(*printer, BreakIntoDisplayLines(latin1_text), std::nullopt);
   if (std::string failure = printer->JobFailure(); !failure.empty()) {
@@ -138,11 +98,5 @@ void PrintTextReporting(std::string_view latin1_text,
 void PrintText(platform::Dialog& dialog, int view_id, HeadingList heading) {
   PrintText(dialog, dialog.GetText(view_id, kMaxViewTextLength), heading);
 }
-
-ScopedPrintRedirect::ScopedPrintRedirect(PrintTarget* target) {
-  CurrentRedirect() = {true, target};
-}
-
-ScopedPrintRedirect::~ScopedPrintRedirect() { CurrentRedirect() = {}; }
 
 }  // namespace orvalia

@@ -19,13 +19,13 @@ struct HeadingList {
 };
 inline constexpr HeadingList kNoHeading{};
 
-// Prints `latin1_text` (the text the dialog's view shows) on the system's
-// default printer, broken into the print layout's display lines, 61 rows of
-// 50 dots a page. With a `heading` list, its selected entry is printed above
-// the text, which then starts one row lower; with no entry selected there is
-// no heading. When there is no default printer, it
-// does not accept jobs, or the job cannot be sent, a message box over the
-// dialog says "Não foi possível imprimir: " and why.
+// Prints `latin1_text` (the text the dialog's view shows) on the dialog's
+// printer (the system's default printer in the program), broken into the
+// print layout's display lines, 61 rows of 50 dots a page. With a `heading`
+// list, its selected entry is printed above the text, which then starts one
+// row lower; with no entry selected there is no heading. When there is no
+// default printer, it does not accept jobs, or the job cannot be sent, a
+// message box over the dialog says "Não foi possível imprimir: " and why.
 // A text that is empty or holds only spaces and line ends prints nothing:
 // no job is sent, and no printer is needed.
 void PrintText(platform::Dialog& dialog, std::string_view latin1_text,
@@ -40,20 +40,11 @@ void PrintText(platform::Dialog& dialog, int view_id,
 using PrintFailureReport = std::function<void(const std::string& message)>;
 
 // The same print for a window that is no template dialog: the text in the
-// same layout, no heading, and a failure told through `report`.
+// same layout on a printer from `printers`, no heading, and a failure told
+// through `report`.
 void PrintTextReporting(std::string_view latin1_text,
+                        platform::PrinterSource& printers,
                         const PrintFailureReport& report);
-
-// For tests: while one of these lives, PrintText prints on `target` instead
-// of the default printer; a null `target` stands for a system without a
-// default printer. One at a time.
-class ScopedPrintRedirect {
- public:
-  explicit ScopedPrintRedirect(PrintTarget* target);
-  ~ScopedPrintRedirect();
-  ScopedPrintRedirect(const ScopedPrintRedirect&) = delete;
-  ScopedPrintRedirect& operator=(const ScopedPrintRedirect&) = delete;
-};
 
 }  // namespace orvalia
 

@@ -6,13 +6,13 @@
 
 #include <QDialog>
 #include <QKeySequence>
-#include <QTextCursor>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/printer.h"
 #include "platform/view_settings_file.h"
 #include "platform/window.h"
 #include "reading/reading_place.h"
@@ -20,19 +20,20 @@
 #include "scripture/bible_reference.h"
 #include "scripture/chapter.h"
 #include "scripture/chapter_text.h"
-#include "scripture/translation_catalogue.h"
 #include "translation/loaded_translation.h"
+#include "translation/translation_catalogue.h"
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QSpinBox;
 class QTextEdit;
-class QTextTable;
 
 namespace orvalia {
 
 class PlanPanel;
+class VerseColumns;
 
 inline constexpr const char* kReadingWindowTitle = "Orvalia - Leitura";
 // Where the window keeps its size, its place in each translation and its
@@ -56,6 +57,8 @@ struct ReadingWindowState {
   // system's today).
   std::filesystem::path plan_file = {};
   std::optional<Date> today = std::nullopt;
+  // Where Ctrl+P prints.
+  platform::PrinterSource& printer = platform::DefaultPrinterSource();
 };
 
 class ReadingWindow : public QDialog {
@@ -68,6 +71,7 @@ class ReadingWindow : public QDialog {
   const Chapter& Shown() const { return chapter_; }
   QTextEdit& Text() const { return *text_; }
   PlanPanel& Plan() const { return *plan_; }
+  const VerseColumns& Columns() const { return *columns_; }
   // Shows or hides the reading plan beside the text.
   void TogglePlan();
   // The translations shown, in their columns' order: the one read first.
@@ -107,14 +111,11 @@ class ReadingWindow : public QDialog {
   void Forward();
   void ShowBookAndChapter();
   void ShowText();
+  // Opens the translations the column choosers name.
   void LoadColumns();
-  // The width of each of `count` columns in the view as it is; the table's
-  // made to it again when the view's width changes.
-  int ColumnWidth(int count) const;
-  void FitColumns();
-  QTextCursor CursorAtVerse(int verse) const;
-  int VerseAtCursor(const QTextCursor& cursor) const;
   void ChooseFromControls();
+  // A command's key pressed in the text: the command run, true.
+  bool RunCommandKey(QKeyEvent& key, bool only_claim);
   void SaveSettings();
   std::string Key(const char* what) const;
 
@@ -135,24 +136,14 @@ class ReadingWindow : public QDialog {
   Chapter chapter_;
   QComboBox* book_ = nullptr;
   QSpinBox* chapter_number_ = nullptr;
-  // A translation shown beside the first, with its files held open.
-  struct Column {
-    LoadedTranslation translation;
-    TestamentFiles files;
-    Chapter chapter;
-  };
-  std::vector<std::unique_ptr<Column>> columns_;
-  // With columns, the verse each row of the table stands for (row 0: the
-  // abbreviations).
-  std::vector<int> rows_;
-  QTextTable* table_ = nullptr;  // owned by the text's document
-  int announced_row_ = -1;
-  // A row as a screen reader hears it: "BLIVRE 1 ... AAA 1 ...".
-  QString RowWords(int row) const;
   std::vector<QComboBox*> column_choosers_;
   PlanPanel* plan_ = nullptr;
   QLabel* heading_ = nullptr;
   QTextEdit* text_ = nullptr;
+  // What the text shows: the chapter alone or beside other translations.
+  std::unique_ptr<VerseColumns> columns_;
+  // The row of columns last read across to a screen reader.
+  int announced_row_ = -1;
 };
 
 // Runs the window modally over `owner` until the user closes it.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "output/dialog/text_output.h"
 #include "platform/list_commands.h"
@@ -62,20 +63,39 @@ const platform::Picture& BusyCursor(int frame) {
 
 // What the engine reports while it scans: the busy cursor runs through its
 // frames, the count line asks the user to wait, and each hit's heading is
-// appended to the hit list as it is found.
+// kept for the hit list, which gets them all once the scan is over.
+//
+// Each cursor frame lets the window system's events through (see
+// platform::SetCursor): rows appended before it would be laid out and drawn
+// at every frame, a list painted over and over while the user waits for the
+// scan. Appended after it, the list is drawn once, as when the program's
+// list only showed its rows once the search handed control back.
 class SearchProgress : public SearchObserver {
  public:
   explicit SearchProgress(platform::Dialog& dialog) : dialog_(dialog) {}
 
   void OnScanStart() override {
     remembered_cursor_ = platform::SetCursor(&BusyCursor(0));
+    shown_frame_ = 0;
     dialog_.SetText(kCountLine, kWaitText);
   }
   void OnBusyFrame(int frame) override {
+    // The first frame reported is the one up since the scan started: the
+    // cursor already shows it.
+    if (frame == shown_frame_) return;
     platform::SetCursor(&BusyCursor(frame));
+    shown_frame_ = frame;
   }
   void OnHit(std::string_view heading) override {
-    dialog_.AddItem(kHitList, heading);
+    headings_.emplace_back(heading);
+  }
+
+  // Appends the headings of the hits, in the order they were found.
+  void ListHits() {
+    for (const std::string& heading : headings_) {
+      dialog_.AddItem(kHitList, heading);
+    }
+    headings_.clear();
   }
 
   // Back to the cursor shown before the scan.
@@ -84,6 +104,8 @@ class SearchProgress : public SearchObserver {
  private:
   platform::Dialog& dialog_;
   const platform::Picture* remembered_cursor_ = nullptr;
+  int shown_frame_ = 0;
+  std::vector<std::string> headings_;
 };
 
 // At the start of every command: the explanation follows the check box,
@@ -124,6 +146,7 @@ void Search(platform::Dialog& dialog, SearchEngine& engine, Testament t) {
   SearchProgress progress(dialog);
   const SearchOutcome outcome =
       engine.RunSearch(t, *term, dialog.IsChecked(kExactMode), progress);
+  progress.ListHits();
   if (!outcome.started) {
     // An empty term searches nothing and says nothing; a missing file is
     // named, or the user would take the silence for "no hit".

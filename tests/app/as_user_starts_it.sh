@@ -163,6 +163,42 @@ program_start "$tmp/data" -- && {
   program_stop
 }
 
+# damage FILE CAPTION VERSE KEEP: FILE (Latin-1) ends KEEP bytes into verse
+# VERSE of the chapter CAPTION; with KEEP "nul", a NUL byte replaces the
+# verse's tenth byte instead.
+damage() {
+  /usr/bin/python3 - "$@" <<'PY'
+import sys
+path, caption, verse, keep = sys.argv[1:]
+data = bytearray(open(path, "rb").read())
+chapter = data.index(caption.encode("latin-1") + b"\r\n")
+at = data.index(b"\r\n" + verse.encode() + b" ", chapter) + 2
+if keep == "nul":
+    data[at + 10] = 0
+else:
+    del data[at + int(keep):]
+open(path, "wb").write(data)
+PY
+}
+
+# The program's own data folder with NOVO.DAT cut in the middle of
+# Apocalipse 22:15: the program says so before its window opens, naming the
+# file, and then shows no part of that text.
+case_name=own-data-damaged
+own=$tmp/own-damaged
+mkdir -p "$own"
+cp "$build"/data/*.DAT "$build"/data/*.IDX "$build"/data/TRADUCAO.TXT "$own/"
+damage "$own/NOVO.DAT" "Apocalipse 22" 15 20
+program_launch "$own" -- && {
+  wait_text "NOVO.DAT: o arquivo tem [0-9]+ bytes, e a importação gravou" ||
+    app_failed
+  wait_other_window && keys Return
+  wait_window "$main_title"
+  grep -q "não pode ser usada" "$tmp/$case_name.err" ||
+    fail "not said on standard error: $(cat "$tmp/$case_name.err")"
+  program_stop
+}
+
 # A Zefania Bible made from the data files (Latin-1, CR LF): a line is a
 # chapter's heading when it is the next caption of the index ("1 Samuel 1"
 # starts as a verse line does); a book starts where the caption's name
@@ -238,6 +274,24 @@ PROGRAM=$prefix/bin/orvalia program_start / CUPS_SERVER="$tmp/no-printing-system
   wait_text "não há impressora padrão"
   grep -Eq "$print_libs" "/proc/$app/maps" ||
     fail "the print module was not loaded to print"
+  program_stop
+}
+
+# The installed data damaged (a NUL byte in João 3:16): the terminal
+# command refuses it with status 2, and the program, which reads it through
+# the links of its working folder, says so at start; both name the file.
+case_name=installed-damaged
+damage "$prefix/share/orvalia/NOVO.DAT" "João 3" 16 nul
+mkdir -p "$tmp/home-$case_name"
+rc=0
+HOME="$tmp/home-$case_name" XDG_CONFIG_HOME= XDG_DATA_HOME= \
+  "$prefix/bin/orvalia" ler "Jo 3:16" >"$tmp/ler.out" 2>"$tmp/ler.err" || rc=$?
+[ "$rc" = 2 ] || fail "orvalia ler ended with $rc: $(cat "$tmp/ler.out")"
+grep -q "NOVO.DAT: o conteúdo do arquivo não é o que a importação gravou" \
+  "$tmp/ler.err" || fail "orvalia ler said: $(cat "$tmp/ler.err")"
+PROGRAM=$prefix/bin/orvalia program_launch / -- && {
+  wait_text "NOVO.DAT: o conteúdo do arquivo não é o que a importação gravou" ||
+    app_failed
   program_stop
 }
 

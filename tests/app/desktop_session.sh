@@ -7,6 +7,7 @@
 #   . tests/app/desktop_session.sh
 #   desktop_start                       # SKIPs (exit 77) without the tools
 #   program_start FOLDER [VAR=VALUE...] -- [ARGS...]
+#   program_launch FOLDER ... -- ...    # as program_start, waiting for nothing
 #   keys alt+c; wait_other_window; type_text amor; wait_text "121 Ocorr"
 #   program_stop
 #
@@ -177,10 +178,10 @@ wait_lines() {
       return 1; }
 }
 
-# program_start FOLDER [VAR=VALUE...] -- [ARGS...]: starts PROGRAM (the
-# built one unless set) in FOLDER with a home of its own for this case,
-# waits for the main window and closes the splash.
-program_start() {
+# program_launch FOLDER [VAR=VALUE...] -- [ARGS...]: starts PROGRAM (the
+# built one unless set) in FOLDER with a home of its own for this case, and
+# waits for nothing (what it shows first may be a message box).
+program_launch() {
   local folder=$1
   shift
   local envs=()
@@ -193,6 +194,13 @@ program_start() {
      "${envs[@]}" "${PROGRAM:-$exe}" "$@") \
     >"$desktop_tmp/${case_name:-case}.err" 2>&1 &
   app=$!
+  main=""
+}
+
+# program_start FOLDER [VAR=VALUE...] -- [ARGS...]: program_launch, then
+# waits for the main window and closes the splash.
+program_start() {
+  program_launch "$@"
   wait_window "$main_title" || { app_failed; return 1; }
   main=$window
   wait_other_window || return 1

@@ -2,8 +2,9 @@
 # The reading window as its users reach it, driven by keys under openbox:
 # opened from the menu at Gênesis 1, moved by each of its keys, closed,
 # and after a new start of the program opened again at the same chapter,
-# with the same size and the reading plan's progress; then a search hit
-# opened in it.
+# the same verse on top, with the same size and the reading plan's
+# progress; a search hit opened in it; and a translation imported with
+# orvalia-import read beside the program's own, verse beside verse.
 #   reading_window.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
@@ -23,6 +24,20 @@ open_reading() {
   reading=$window
   [ "$(xdotool getwindowname "$reading")" = "$reading_title" ] ||
     { fail "the window opened is not \"$reading_title\""; return 1; }
+}
+
+# top_paragraph: the paragraph at the top of the chapter's text, as a
+# screen reader finds it there, in $top.
+top_paragraph() {
+  top=$(/usr/bin/python3 "$desktop_dir/top_paragraph.py" "$app" \
+          "Texto do capítulo" 2>/dev/null)
+}
+top_starts() { top_paragraph && [ "${top#"$1"}" != "$top" ]; }
+top_is() { top_paragraph && [ "$top" = "$1" ]; }
+# The text scrolled past verse N and no longer moving.
+top_past() {
+  local before=$top
+  top_paragraph && [ "$top" = "$before" ] && [ "${top%% *}" -gt "$1" ] 2>/dev/null
 }
 
 # size_is W H: the reading window's size, as the window system has it.
@@ -57,18 +72,35 @@ if open_reading; then
   keys alt+p
   x windowsize "$reading" 700 520
   wait_until "$DESKTOP_WAIT" size_is 700 520 || fail "window not resized"
+  # A long chapter, verse 100 put on top by Ctrl+L, then a page further
+  # down by the key.
+  keys ctrl+l
+  wait_other_window "$reading" && {
+    type_text "Sl 119:100"
+    keys Return
+    wait_text "^Salmos 119$"
+  }
+  wait_until "$DESKTOP_WAIT" top_starts "100 " ||
+    fail "verse 100 not on top: \"$top\""
+  keys Next
+  wait_until "$DESKTOP_WAIT" top_past 100 || fail "no page down: \"$top\""
+  kept_top=$top
   keys Escape
   wait_gone "$reading"
 fi
 program_stop
 
-# A new start: the window opens where the reading stopped, as large as the
-# user left it.
+# A new start: the window opens where the reading stopped, the same verse
+# on top, as large as the user left it.
 program_start "$tmp/data" -- || desktop_finish
 if open_reading; then
-  wait_text "^Salmos 24$"
+  wait_text "^Salmos 119$"
   wait_until "$DESKTOP_WAIT" size_is 700 520 ||
     fail "size not kept: $(xwininfo -id "$reading" | grep -E 'Width|Height')"
+  wait_until "$DESKTOP_WAIT" top_is "${kept_top:-}" ||
+    fail "on top \"$top\", not \"${kept_top:-}\""
+  keys alt+Left
+  wait_text "^Salmos 24$"
   keys alt+Left
   wait_text "^Gênesis 3$"
   keys alt+p
@@ -99,6 +131,59 @@ if wait_other_window; then
   await_focus "$search_box"
   keys Escape
   wait_gone "$search_box"
+fi
+program_stop
+
+# A Zefania Bible made from the program's text, "Deus" written "DEUS" so
+# that its column tells itself apart, Gênesis 1:2 left out: a line is a
+# chapter's heading when it is the next caption of the index; a book
+# starts where the caption's name changes.
+zefania_bible() {
+  for t in VELHO NOVO; do
+    tr -d '\r' <"$1/$t.IDX" | sed 's/^/@/'
+    tr -d '\r' <"$1/$t.DAT"
+  done | iconv -f LATIN1 -t UTF-8 |
+    sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g; s/Deus/DEUS/g' | awk '
+      BEGIN { print "<XMLBIBLE biblename=\"Importada\"><INFORMATION>" \
+                    "<identifier>IMP</identifier></INFORMATION>" }
+      /^@/ { captions[++listed] = substr($0, 2); next }
+      $0 == captions[next_caption + 1] {
+        ++next_caption; heading = $0; name = $0; sub(/ [0-9]+$/, "", name)
+        if (chapter_open) print "</CHAPTER>"
+        if (name != book) { if (book != "") print "</BIBLEBOOK>"
+                            book = name; printf "<BIBLEBOOK bnumber=\"%d\">\n", ++books }
+        printf "<CHAPTER cnumber=\"%s\">\n", $NF; chapter_open = 1; next }
+      heading == "Gênesis 1" && $1 == "2" { next }
+      { n = $1; sub(/^[0-9]+ /, ""); printf "<VERS vnumber=\"%s\">%s</VERS>\n", n, $0 }
+      END { print "</CHAPTER></BIBLEBOOK></XMLBIBLE>" }'
+}
+
+# Two translations side by side: the imported one chosen for the second
+# column; a row read across says both translations' verse of that number,
+# and the verse the import lacks is said to be missing.
+case_name=columns
+translations=$tmp/home-$case_name/.local/share/orvalia/traducoes
+mkdir -p "$translations"
+zefania_bible "$tmp/data" >"$tmp/importada.xml"
+"$build/tools/import/orvalia-import" "$tmp/importada.xml" "$translations/IMP" \
+  >"$tmp/import.out" 2>&1 || fail "import: $(cat "$tmp/import.out")"
+program_start "$tmp/data" -- || desktop_finish
+if open_reading; then
+  wait_text "^Gênesis 1$"
+  keys alt+2 Down
+  # (The row may be said after the chapter's name, in one notification.)
+  for row in "Gn 1:3|BLIVRE 3 E disse Deus: Haja luz.* IMP 3 E disse DEUS: Haja luz" \
+             "Gn 1:2|BLIVRE 2 E a terra .* IMP sem este versículo$" \
+             "Gn 1:4|BLIVRE 4 E viu Deus .* IMP 4 E viu DEUS "; do
+    keys ctrl+l
+    wait_other_window "$reading" && {
+      type_text "${row%%|*}"
+      keys Return
+      wait_text "${row#*|}"
+    }
+  done
+  keys Escape
+  wait_gone "$reading"
 fi
 program_stop
 

@@ -105,7 +105,7 @@ TranslationState FixtureList(const std::filesystem::path& root,
   list.places.user_root = root;
   list.places.settings_file = config / "traducao.conf";
   list.start = kDataDir;
-  list.translations = ProgramTranslations(list);
+  list.listed = ProgramTranslations(list);
   return list;
 }
 
@@ -252,7 +252,7 @@ TEST_F(TranslationMenuTest,
   // An index of random bytes: no caption is found in the text.
   std::ofstream(damaged / "VELHO.IDX", std::ios::binary | std::ios::trunc)
       << std::string(929, '\x9C') + "\r\n";
-  state_.translations.translations = ProgramTranslations(state_.translations);
+  state_.translations.listed = ProgramTranslations(state_.translations);
   state_.menu.Build(state_.translations, state_.translation.folder);
   platform::MainWindow& window = CreateWindow(application);
   MessageBoxAnswerer answerer;

@@ -17,13 +17,20 @@
 
 #include "app/start_up.h"
 #include "scripture/latin1.h"
+#include "scripture/testament.h"
 #include "tests/support/message_box_answerer.h"
 #include "tests/support/temp_dir.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What an installation puts in its data folder.
+constexpr const char* kInstalledNames[] = {kDataFileNames[0], kDataFileNames[1],
+                                           kDataFileNames[2], kDataFileNames[3],
+                                           kTranslationDescriptionFileName};
 
 // A user id that is not ours: what root sees in another user's home.
 uid_t SomeoneElse() { return getuid() + 4242; }
@@ -54,18 +61,19 @@ class WorkingFolderTest : public ::testing::Test {
   fs::path home() const { return root_.path() / "home"; }
   fs::path tmp() const { return root_.path() / "tmp"; }
 
-  // An installed data folder with the four files, each holding its name.
+  // An installed data folder with the four files and their description,
+  // each holding its name.
   fs::path Install(const fs::path& folder) const {
     fs::create_directories(folder);
-    for (const char* name : kDataFileNames) {
+    for (const char* name : kInstalledNames) {
       WriteFile(folder / name, name);
     }
     return folder;
   }
 
-  // The folder links to each data file in `data`.
+  // The folder links to each data file in `data` and to their description.
   static void ExpectLinkedTo(const fs::path& folder, const fs::path& data) {
-    for (const char* name : kDataFileNames) {
+    for (const char* name : kInstalledNames) {
       EXPECT_TRUE(fs::is_symlink(folder / name)) << folder / name;
       EXPECT_EQ(fs::read_symlink(folder / name), data / name);
     }
@@ -73,7 +81,7 @@ class WorkingFolderTest : public ::testing::Test {
 
   // The data files are still the regular files that were installed.
   static void ExpectIntact(const fs::path& data) {
-    for (const char* name : kDataFileNames) {
+    for (const char* name : kInstalledNames) {
       EXPECT_FALSE(fs::is_symlink(data / name)) << data / name;
       EXPECT_EQ(testing::TempDir::ReadFile(data / name), name);
     }
@@ -124,6 +132,18 @@ TEST_F(WorkingFolderTest, PersonalFolderLinksToTheDataAndIsNeverIt) {
     ExpectLinkedTo(again.path(), data);
     ExpectIntact(data);
   }
+}
+
+// Data installed before the build described it: nothing is missing, and
+// the files are read as they are (the description's link leads nowhere).
+TEST_F(WorkingFolderTest, DataInstalledWithoutItsDescriptionIsUsedAsBefore) {
+  const fs::path data = Install(root_.path() / "usr/share/orvalia");
+  fs::remove(data / kTranslationDescriptionFileName);
+  const WorkingFolder folder = WorkingFolder::Prepare(data, env_);
+  ASSERT_TRUE(folder.ok());
+  EXPECT_FALSE(folder.temporary());
+  EXPECT_TRUE(folder.problems().empty());
+  EXPECT_FALSE(fs::exists(folder.path() / kTranslationDescriptionFileName));
 }
 
 TEST_F(WorkingFolderTest, SystemAndPersonalInstallationsKeepTheirOwnLinks) {

@@ -19,9 +19,10 @@
 #include "scripture/fold_for_search.h"
 #include "scripture/latin1.h"
 #include "scripture/testament.h"
-#include "scripture/translation_catalogue.h"
-#include "scripture/translation_description.h"
+#include "tests/support/damaged_program_data.h"
 #include "tests/support/temp_dir.h"
+#include "translation/translation_catalogue.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 namespace {
@@ -737,6 +738,38 @@ TEST(CliTest, AFolderThatDiffersFromItsRecordIsRefused) {
     EXPECT_EQ(r.err, "orvalia: a tradução em " + folder +
                          " não pode ser usada: NOVO.DAT: o conteúdo do arquivo "
                          "não é o que a importação gravou\n");
+  }
+}
+
+// The program's own data, described by the build, is held to its records as
+// an imported translation is: each damaged copy is refused by every command
+// that reads the damaged file, with the file named.
+TEST(CliTest, DamagedProgramDataIsRefusedByEveryCommand) {
+  for (const testing::ProgramDataDamage& damage :
+       testing::ProgramDataDamages()) {
+    SCOPED_TRACE(damage.name);
+    testing::TempDir root;
+    const std::string folder = (root.path() / "dados").string();
+    testing::CopyProgramData(kData, folder);
+    const std::vector<std::string> commands[] = {
+        {"ler", "--dados", folder, damage.reference},
+        {"buscar", "--dados", folder, "amor"},
+        {"buscar", "-c", "--dados", folder, "amor"},
+    };
+    for (const std::vector<std::string>& arguments : commands) {
+      ASSERT_EQ(RunCli(arguments).status, 0) << arguments[0] << " intact";
+    }
+    damage.apply(folder);
+    for (const std::vector<std::string>& arguments : commands) {
+      SCOPED_TRACE(arguments[1]);
+      const Result r = RunCli(arguments);
+      EXPECT_EQ(r.status, 2);
+      EXPECT_TRUE(r.out.empty()) << r.out.substr(0, 200);
+      EXPECT_TRUE(r.err.starts_with("orvalia: a tradução em " + folder +
+                                    " não pode ser usada: " + damage.file +
+                                    ": "))
+          << r.err;
+    }
   }
 }
 

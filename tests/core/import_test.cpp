@@ -2,12 +2,15 @@
 // each kind of bad input a clear message and no output touched.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/support/temp_dir.h"
 #include "tools/import/scripture_import.h"
 #include "tools/import/testament_builder.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 namespace {
@@ -19,7 +22,7 @@ constexpr CanonicalBook kFixtureBooks[] = {
     {"omega", "\xD4mega", Testament::kNew, 0},
 };
 const std::string kOutputs[] = {"VELHO.DAT", "NOVO.DAT", "VELHO.IDX",
-                                "NOVO.IDX"};
+                                "NOVO.IDX", "TRADUCAO.TXT"};
 
 class ImportTest : public ::testing::Test {
  protected:
@@ -51,6 +54,24 @@ TEST_F(ImportTest, WritesChaptersCaptionsAndTablesInLatin1) {
   EXPECT_EQ(out_.Read("VELHO.IDX"), "Alfa 1\r\nAlfa 2\r\n");
   EXPECT_EQ(out_.Read("NOVO.DAT"), "\xD4mega 1\r\n1 Am\xE9m 'sim'\r\n");
   EXPECT_EQ(out_.Read("NOVO.IDX"), "\xD4mega 1\r\n");
+}
+
+// The data folder describes its Bible as the program's own and records what
+// was written of each file, so that loading refuses a file changed since.
+TEST_F(ImportTest, DescribesTheProgramsOwnBibleWithEachFilesRecord) {
+  const ImportResult result = ImportScripture(options_);
+  ASSERT_TRUE(result.ok) << result.error;
+  const std::optional<TranslationDescription> description =
+      ParseTranslationDescription(out_.Read("TRADUCAO.TXT"));
+  ASSERT_TRUE(description);
+  EXPECT_TRUE(IsBuiltInDescription(*description));
+  ASSERT_EQ(description->files.size(), 4u);
+  for (const DataFileRecord& record : description->files) {
+    SCOPED_TRACE(record.name);
+    const std::string contents = out_.Read(record.name);
+    EXPECT_EQ(record.size, contents.size());
+    EXPECT_EQ(record.checksum, DataChecksum(contents));
+  }
 }
 
 // The chapter tables the import lays out with the files: start offsets, the
@@ -119,7 +140,7 @@ TEST_P(ImportErrorTest, FailsWithAClearMessageAndTouchesNoOutput) {
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out_.path()),
                           std::filesystem::directory_iterator()),
-            4)
+            std::ssize(kOutputs))
       << "no temporary file is left behind";
 }
 

@@ -366,6 +366,38 @@ INSTANTIATE_TEST_SUITE_P(
                       PlantedResultsFile{"LinkToAFileNotYetThere", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The previous search's file is emptied in place only while busca.dat is
+// that file under no other name and as it was made; else it is made anew,
+// as it always was, and what another name or its owner made of it stays.
+TEST_F(SearchEngineTest, TheResultsFileIsMadeAnewWhenTheOldOneIsNotOnlyOurs) {
+  WriteTestament(Testament::kNew, Chapters({{"1 alvo", "2 outro"}}));
+  OpenEngine();
+  const std::filesystem::path results = dir_.path() / kResultsFileName;
+  TempDir elsewhere;
+  const std::filesystem::path kept = elsewhere.path() / "guardado";
+
+  ASSERT_EQ(Search(Testament::kNew, "alvo").hit_count, 1);
+  std::filesystem::create_hard_link(results, kept);
+  ASSERT_EQ(Search(Testament::kNew, "outro").hit_count, 1);
+  EXPECT_EQ(Records(), std::vector<std::string>{"2 [outro]"});
+  EXPECT_EQ(elsewhere.Read("guardado"), "1 [alvo]\r\n");
+
+  // Opened to all: the next search's file is its owner's only again.
+  std::filesystem::permissions(results, std::filesystem::perms::all);
+  ASSERT_EQ(Search(Testament::kNew, "alvo").hit_count, 1);
+  EXPECT_EQ(
+      std::filesystem::status(results).permissions() &
+          std::filesystem::perms::all,
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(Records(), std::vector<std::string>{"1 [alvo]"});
+
+  // Emptied in place, the file still holds only the latest search.
+  ASSERT_EQ(Search(Testament::kNew, "outro").hit_count, 1);
+  EXPECT_EQ(Records(), std::vector<std::string>{"2 [outro]"});
+  ASSERT_TRUE(engine_->ReadHitText(0));
+  EXPECT_STREQ(engine_->HitTextBuffer(), "2 [outro]");
+}
+
 TEST_F(SearchEngineTest, AFullDiskStopsTheSearchAtTheLastWholeRecord) {
   std::vector<std::string> lines;
   // More hits than one batch of records holds, and enough lines for busy

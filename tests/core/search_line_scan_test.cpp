@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -83,6 +84,55 @@ TEST(TermFinderTest, FindsWhatAPlainComparisonFinds) {
   }
 }
 
+// Long texts, so that the finder's vector code passes over whole blocks and
+// stops in them: the term once at a random place in prose without it, or
+// nowhere; for each way the finder can work (two bytes tested together, one
+// rare byte, shifts) and for each kind of vector code.
+TEST(TermFinderTest, FindsInLongTextsWhatAPlainComparisonFinds) {
+  std::mt19937 random(13);
+  const std::vector<std::string> terms = {"Melquisedeque",
+                                          "melquisedeque",
+                                          "Orvalia",
+                                          "OrvaliA",
+                                          "Jó"_latin1,
+                                          "jó"_latin1,
+                                          "aoa",
+                                          "q",
+                                          "Q",
+                                          "ção"_latin1,
+                                          "de",
+                                          " ",
+                                          "\r\n1"};
+  const std::string prose =
+      "E disse o SENHOR a Moisés: Fala aos filhos de Israel, e dize-lhes "
+      "que se lembrem, ó povo, de todas as coisas.\r\n"_latin1;
+  for (int round = 0; round < 40; ++round) {
+    std::string text;
+    const std::size_t length = 200 + static_cast<std::size_t>(round) * 97;
+    while (text.size() < length) text += prose;
+    text.resize(length);
+    const std::string& term =
+        terms[static_cast<std::size_t>(round) % terms.size()];
+    if (round % 3 != 0) {
+      std::uniform_int_distribution<std::size_t> place(0, text.size());
+      text.insert(place(random), term);
+    }
+    for (bool folded : {false, true}) {
+      for (TermFinder::Kernels kernels :
+           {TermFinder::Kernels::kWidest, TermFinder::Kernels::kPortable}) {
+        const TermFinder finder(term, folded, kernels);
+        for (std::size_t from = 0; from < text.size(); from += 61) {
+          const std::string_view rest = std::string_view(text).substr(from);
+          ASSERT_EQ(finder.Find(rest), PlainFind(rest, term, folded))
+              << "term \"" << term << "\" folded " << folded << " portable "
+              << (kernels == TermFinder::Kernels::kPortable) << " from " << from
+              << " of " << text.size();
+        }
+      }
+    }
+  }
+}
+
 // Reads of kLineReadLimit needed to get through `lines`, one by one.
 long ReadsOneByOne(const TempDir& dir, const std::string& lines) {
   TextReadStream stream;
@@ -121,6 +171,31 @@ TEST(LineSkipperTest, CountLineReadsAgreesWithReadingLineByLine) {
       lines += line + (coin(random) == 0 ? "\n" : "\r\n");
     }
     ASSERT_EQ(CountLineReads(lines), ReadsOneByOne(dir, lines))
+        << "round " << round;
+  }
+}
+
+// The count made in the same pass as the look for a Ctrl-Z: the same as
+// CountLineReads without one, nothing with one, wherever it is (in a block
+// of short lines, in a line too long for one read, in the last bytes).
+TEST(LineSkipperTest, CountLineReadsIfNoCtrlZAgreesAndSeesEveryCtrlZ) {
+  std::mt19937 random(17);
+  std::uniform_int_distribution<int> length(0, 1300);
+  std::uniform_int_distribution<int> coin(0, 3);
+  for (int round = 0; round < 200; ++round) {
+    std::string lines;
+    const int count = 1 + round % 40;
+    for (int i = 0; i < count; ++i) {
+      const int n = coin(random) == 0 ? length(random) : length(random) % 120;
+      lines += std::string(static_cast<std::size_t>(n), 'x') +
+               (coin(random) == 0 ? "\n" : "\r\n");
+    }
+    ASSERT_EQ(CountLineReadsIfNoCtrlZ(lines), CountLineReads(lines))
+        << "round " << round;
+    std::uniform_int_distribution<std::size_t> place(0, lines.size() - 1);
+    std::string stopped = lines;
+    stopped[place(random)] = 0x1A;
+    ASSERT_EQ(CountLineReadsIfNoCtrlZ(stopped), std::nullopt)
         << "round " << round;
   }
 }

@@ -1,5 +1,5 @@
 // Finding translation folders and remembering the user's choice.
-#include "scripture/translation_catalogue.h"
+#include "translation/translation_catalogue.h"
 
 #include <gtest/gtest.h>
 #include <pwd.h>

@@ -22,7 +22,6 @@
 #include "scripture/canonical_books.h"
 #include "scripture/chapter_text.h"
 #include "scripture/latin1.h"
-#include "scripture/translation_description.h"
 #include "selfhelp/composed_texts.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
@@ -32,6 +31,7 @@
 #include "tools/import/translation_folder.h"
 #include "tools/import/zip_archive.h"
 #include "translation/loaded_translation.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 namespace {
@@ -1257,6 +1257,45 @@ TEST(TranslationFolderTest, ASignalWhileWritingLeavesTheOutcomeToReport) {
       << said;
   EXPECT_EQ(out.Read("TST/TRADUCAO.TXT"), "nome=X");
   ASSERT_EQ(pthread_sigmask(SIG_SETMASK, &previous, nullptr), 0);
+}
+
+// The checksum one bit at a time, as its definition reads.
+std::uint32_t BitByBitChecksum(std::string_view bytes) {
+  std::uint32_t c = ~0u;
+  for (const char byte : bytes) {
+    c ^= static_cast<unsigned char>(byte);
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+  }
+  return ~c;
+}
+
+// Every length and start around the sizes where the checksum changes its
+// way of working (8-byte steps, 16-byte blocks, 64-byte lanes), in one
+// piece and in two.
+TEST(DataChecksumTest, AgreesWithItsDefinitionWhateverTheLengthAndSplit) {
+  std::string bytes(70000, '\0');
+  std::uint32_t seed = 12345;
+  for (char& byte : bytes) {
+    seed = seed * 1103515245u + 12345u;
+    byte = static_cast<char>(seed >> 16);
+  }
+  const std::string_view all = bytes;
+  for (std::size_t start : {0, 1, 7, 15}) {
+    for (std::size_t length = 0; length <= 300; ++length) {
+      const std::string_view piece = all.substr(start, length);
+      ASSERT_EQ(DataChecksum(piece), BitByBitChecksum(piece))
+          << start << "+" << length;
+    }
+    const std::string_view large = all.substr(start, 65537);
+    const std::uint32_t whole = BitByBitChecksum(large);
+    ASSERT_EQ(DataChecksum(large), whole) << start;
+    for (std::size_t split : {1, 63, 64, 100, 4096, 65536}) {
+      EXPECT_EQ(DataChecksum(large.substr(split),
+                             DataChecksum(large.substr(0, split))),
+                whole)
+          << start << " split at " << split;
+    }
+  }
 }
 
 // The import records each data file's size and checksum; a folder whose

@@ -28,7 +28,6 @@
 
 #include "app/shell_resources.h"
 #include "app/splash_dialog.h"
-#include "output/dialog/print_text.h"
 #include "platform/qt_accessibility.h"
 #include "platform/qt_dialog.h"
 #include "platform/qt_list_accessible.h"
@@ -51,6 +50,7 @@
 #include "tests/support/real_translation.h"
 #include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_printer.h"
 #include "tests/support/watchdog.h"
 #include "tests/support/when_modal_shows.h"
 
@@ -181,7 +181,8 @@ class AccessibilityTest : public ::testing::Test {
   }
 
   QtDialog& Open(const platform::DialogTemplate& t, platform::DialogProc proc) {
-    dialogs_.push_back(testing::OpenDialog(t, std::move(proc), &sink_));
+    dialogs_.push_back(
+        testing::OpenDialog(t, std::move(proc), &sink_, &printer_));
     return *dialogs_.back();
   }
   QtDialog& OpenReader() {
@@ -221,6 +222,7 @@ class AccessibilityTest : public ::testing::Test {
                             fulfilment_text_};
   SearchEngine engine_{MakeSearchConfig(testing::RealTranslation().tables, {})};
   RecordingSink sink_;
+  testing::TestPrinter printer_;
   std::vector<std::unique_ptr<QtDialog>> dialogs_;
 };
 
@@ -1177,7 +1179,7 @@ TEST_F(AccessibilityTest, PrintDoneIsSaid) {
   for (const auto& print : prints) {
     SCOPED_TRACE(print.title.toStdString());
     RecordingPrintTarget printer;
-    ScopedPrintRedirect redirect(&printer);
+    testing::TestPrinter::Sending sending(printer_, &printer);
     TurnEventLoop();
     ScopedEventRecorder recorder;
     print.dialog.Notify(print.button, Notification::kClicked);

@@ -13,7 +13,6 @@
 #include <set>
 #include <string>
 
-#include "output/dialog/print_text.h"
 #include "platform/qt_dialog.h"
 #include "prophecies/dialog/profecias_template.h"
 #include "prophecies/dialog/prophecies_dialog.h"
@@ -32,6 +31,7 @@
 #include "tests/support/real_translation.h"
 #include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_printer.h"
 #include "tests/support/watchdog.h"
 
 namespace orvalia {
@@ -187,7 +187,7 @@ class BadDataTest : public ::testing::TestWithParam<Damage> {
 
   std::unique_ptr<QtDialog> Open(const platform::DialogTemplate& t,
                                  platform::DialogProc proc) {
-    auto dialog = testing::OpenDialog(t, std::move(proc));
+    auto dialog = testing::OpenDialog(t, std::move(proc), nullptr, &printer_);
     if (GetParam().while_open) GetParam().while_open(work_);
     return dialog;
   }
@@ -200,9 +200,9 @@ class BadDataTest : public ::testing::TestWithParam<Damage> {
     dialog.Notify(id, Notification::kSelChange);
   }
   // Prints and copies a view: both must go through whatever it shows.
-  static void PrintAndCopy(QtDialog& dialog, int print_id, int copy_id) {
+  void PrintAndCopy(QtDialog& dialog, int print_id, int copy_id) {
     RecordingPrintTarget printer;
-    ScopedPrintRedirect redirect(&printer);
+    testing::TestPrinter::Sending sending(printer_, &printer);
     dialog.Notify(print_id, Notification::kClicked);
     EXPECT_EQ(printer.jobs_started(), printer.jobs_ended());
     dialog.Notify(copy_id, Notification::kClicked);
@@ -212,6 +212,7 @@ class BadDataTest : public ::testing::TestWithParam<Damage> {
   fs::path work_;
   std::unique_ptr<testing::ScopedWorkingDirectory> cwd_;
   std::unique_ptr<testing::Watchdog> watchdog_;
+  testing::TestPrinter printer_;
   // Loaded from the good data; the files, read from the working folder,
   // are damaged afterwards.
   const LoadedTranslation translation_ = testing::RealTranslationIn({});

@@ -23,6 +23,7 @@
 #include "platform/qt_dialog.h"
 #include "tests/support/message_box_answerer.h"
 #include "tests/support/recording_print_target.h"
+#include "tests/support/test_printer.h"
 
 namespace orvalia {
 namespace {
@@ -53,14 +54,21 @@ constexpr DialogTemplate kTemplate = {
 class PrintTextTest : public ::testing::Test {
  protected:
   PrintTextTest()
-      : dialog_(
-            nullptr, kTemplate,
-            [](platform::Dialog&, const platform::Message&) { return false; }) {
+      : dialog_(nullptr, kTemplate, IgnoreMessages, nullptr, &printer_),
+        on_default_printer_(nullptr, kTemplate, IgnoreMessages) {
     dialog_.AddItem(1000, "Mateus 5");
     dialog_.AddItem(1000, std::string_view("Jo\xE3o 3"));
   }
 
+  static bool IgnoreMessages(platform::Dialog&, const platform::Message&) {
+    return false;
+  }
+
+  testing::TestPrinter printer_;
+  // Prints on the printer the test points printer_ at.
   platform::QtDialog dialog_;
+  // Prints on the system's default printer, as the program does.
+  platform::QtDialog on_default_printer_;
 };
 
 TEST_F(PrintTextTest, HeadingIsTheSelectedHitOnlyWhenAsked) {
@@ -88,7 +96,7 @@ TEST_F(PrintTextTest, HeadingIsTheSelectedHitOnlyWhenAsked) {
     SCOPED_TRACE(c.name);
     dialog_.SetSelection(1000, c.selection);
     RecordingPrintTarget printer;
-    ScopedPrintRedirect redirect(&printer);
+    testing::TestPrinter::Sending sending(printer_, &printer);
     PrintText(dialog_, "um\r\ndois\r\n", c.heading);
     EXPECT_EQ(printer.jobs_ended(), 1);
     EXPECT_EQ(printer.pages(), std::vector<Page>{c.page});
@@ -101,7 +109,7 @@ TEST_F(PrintTextTest, PrintsTheDisplayLinesOfTheText) {
   for (int i = 0; i < 20; ++i) verse += " palavra";
   const std::string text = verse + "\r\n\r\n2 fim\r\n";
   RecordingPrintTarget printer;
-  ScopedPrintRedirect redirect(&printer);
+  testing::TestPrinter::Sending sending(printer_, &printer);
   PrintText(dialog_, text);
 
   ASSERT_EQ(printer.pages().size(), 1u);
@@ -119,14 +127,14 @@ TEST_F(PrintTextTest, ABlankTextSendsNoJob) {
   for (const char* blank : {"", " ", "\r\n", "  \r\n \r\n\r\n", "\t "}) {
     for (const HeadingList heading : {kList, kNoHeading}) {
       RecordingPrintTarget printer;
-      ScopedPrintRedirect redirect(&printer);
+      testing::TestPrinter::Sending sending(printer_, &printer);
       PrintText(dialog_, blank, heading);
       EXPECT_EQ(printer.jobs_started(), 0) << '"' << blank << '"';
     }
   }
   // One visible character is a text.
   RecordingPrintTarget printer;
-  ScopedPrintRedirect redirect(&printer);
+  testing::TestPrinter::Sending sending(printer_, &printer);
   PrintText(dialog_, " \r\n.");
   EXPECT_EQ(printer.jobs_ended(), 1);
 }
@@ -153,7 +161,7 @@ TEST_F(PrintTextTest, APrintThatCannotBeMadeIsToldWithItsReason) {
     SCOPED_TRACE(c.name);
     dialog_.SetSelection(1000, 0);
     dialog_.SetText(1001, "texto");
-    ScopedPrintRedirect redirect(c.printer);
+    testing::TestPrinter::Sending sending(printer_, c.printer);
     testing::MessageBoxAnswerer answerer;
     PrintText(dialog_, "um\r\ndois\r\n", kList);
     ASSERT_EQ(answerer.boxes().size(), 1u);
@@ -245,7 +253,7 @@ TEST_F(PrintTextTest, PrintsOnTheDefaultPrinter) {
   // File times may be coarser than the clock: allow for a second.
   const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
 
-  PrintText(dialog_, text);
+  PrintText(on_default_printer_, text);
 
   // Other tests may print at the same time, so the job is told apart by its
   // shape: three pages, 28 rows on the last. Wait up to a minute for the
@@ -332,7 +340,7 @@ TEST_F(PrintTextTest, ADefaultPrinterThatTakesNoJobIsTold) {
     SCOPED_TRACE(c.queue);
     ScopedDefaultPrinter default_printer(c.queue);
     testing::MessageBoxAnswerer answerer;
-    PrintText(dialog_, "um\r\ndois\r\n");
+    PrintText(on_default_printer_, "um\r\ndois\r\n");
     if (c.box == nullptr) {
       EXPECT_TRUE(answerer.boxes().empty());
       const std::optional<QString> held =

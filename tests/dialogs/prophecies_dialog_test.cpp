@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "output/dialog/print_text.h"
 #include "output/print_layout.h"
 #include "platform/qt_dialog.h"
 #include "prophecies/dialog/profecias_template.h"
@@ -26,6 +25,7 @@
 #include "tests/support/real_translation.h"
 #include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_printer.h"
 
 namespace orvalia {
 namespace {
@@ -41,7 +41,8 @@ class ProphecyDialogTest : public ::testing::Test {
   void OpenIn(const std::filesystem::path& directory) {
     cwd_ = std::make_unique<testing::ScopedWorkingDirectory>(directory);
     dialog_ = testing::OpenDialog(kTemplate,
-                                  testing::RunWith(ProphecyDialogProc, state_));
+                                  testing::RunWith(ProphecyDialogProc, state_),
+                                  nullptr, &printer_);
   }
   void SetUp() override { OpenIn(ORVALIA_DATA_DIR); }
   void TearDown() override {
@@ -100,6 +101,7 @@ class ProphecyDialogTest : public ::testing::Test {
   const LoadedTranslation translation_ = testing::RealTranslationIn({});
   ProphecyState state_{translation_, files_, *chapter_text_, *fulfilment_text_};
   std::unique_ptr<testing::ScopedWorkingDirectory> cwd_;
+  testing::TestPrinter printer_;
   std::unique_ptr<platform::QtDialog> dialog_;
 };
 
@@ -229,7 +231,7 @@ TEST_F(ProphecyDialogTest, EachPrintAndCopyButtonTakesItsOwnViewOfThePair) {
     const std::string view = Text(c.view);
     ASSERT_EQ(FirstLine(view), c.first_line);
     RecordingPrintTarget printer;
-    ScopedPrintRedirect redirect(&printer);
+    testing::TestPrinter::Sending sending(printer_, &printer);
     QApplication::clipboard()->clear();
 
     Click(c.button);

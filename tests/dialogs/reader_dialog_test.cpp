@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "output/dialog/print_text.h"
 #include "platform/qt_dialog.h"
 #include "reader/dialog/biblia_template.h"
 #include "scripture/chapter_list.h"
@@ -25,6 +24,7 @@
 #include "tests/support/real_translation.h"
 #include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_printer.h"
 
 namespace orvalia {
 namespace {
@@ -195,7 +195,7 @@ TEST_F(ReaderDialogTest, PrintAndCopyActOnTheChapterShown) {
   ClickBook(kNewBookList, 0);  // Apocalipse 1
   RecordingPrintTarget printer;
   {
-    ScopedPrintRedirect redirect(&printer);
+    testing::TestPrinter::Sending sending(printer_, &printer);
     QTest::mouseClick(dialog_->Control(kPrint), Qt::LeftButton);
   }
   ASSERT_FALSE(printer.Texts().empty());

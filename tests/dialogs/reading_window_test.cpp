@@ -15,8 +15,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
-#include <QTextTable>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -24,15 +24,16 @@
 #include <memory>
 #include <string>
 
-#include "output/dialog/print_text.h"
 #include "platform/qt_announcement.h"
 #include "reading/dialog/plan_panel.h"
+#include "reading/dialog/verse_columns.h"
 #include "scripture/canonical_books.h"
 #include "scripture/chapter_list.h"
 #include "scripture/latin1.h"
 #include "tests/support/real_translation.h"
 #include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_printer.h"
 #include "tests/support/when_modal_shows.h"
 
 namespace orvalia {
@@ -87,8 +88,12 @@ class ReadingWindowTest : public ::testing::Test {
   ScopedWorkingDirectory cwd_{ORVALIA_DATA_DIR};
   TestamentFiles files_;
   const LoadedTranslation translation_ = testing::RealTranslationIn({});
-  ReadingWindowState state_{translation_, files_,
-                            config_.path() / kReadingSettingsName};
+  testing::TestPrinter printer_;
+  ReadingWindowState state_{
+      .translation = translation_,
+      .files = files_,
+      .settings_file = config_.path() / kReadingSettingsName,
+      .printer = printer_};
   std::unique_ptr<ReadingWindow> window_;
 };
 
@@ -109,6 +114,22 @@ TEST_F(ReadingWindowTest, FirstOpensAtGenesisOneWithTheTextFocusedAndNamed) {
     EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
         << control->metaObject()->className();
   }
+}
+
+TEST_F(ReadingWindowTest, TheChapterIsNamedOnceAboveItsText) {
+  ReadingWindow& window = Open();
+  window.ShowPlace({Testament::kOld, 500, 0});  // Salmos 23
+  const QString heading = QStringLiteral("Salmos 23");
+  int labels = 0;
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->isVisible() && label->text() == heading) ++labels;
+  }
+  EXPECT_EQ(labels, 1);
+  // The text begins with the first verse, not with the name again.
+  const QTextDocument& text = *window.Text().document();
+  EXPECT_TRUE(text.firstBlock().text().startsWith("1 "))
+      << text.firstBlock().text().toStdString();
+  EXPECT_FALSE(text.toPlainText().contains(heading));
 }
 
 TEST_F(ReadingWindowTest, KeysMoveAcrossBooksTestamentsAndTheHistory) {
@@ -205,7 +226,7 @@ TEST_F(ReadingWindowTest, CopiesTheSelectionWithItsReference) {
   ReadingWindow& window = Open();
   window.ShowPlace({Testament::kOld, 500, 0});
   QTextEdit& text = window.Text();
-  QTextCursor cursor(text.document()->findBlockByNumber(1));
+  QTextCursor cursor(text.document()->findBlockByNumber(0));
   cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   text.setTextCursor(cursor);
@@ -216,14 +237,14 @@ TEST_F(ReadingWindowTest, CopiesTheSelectionWithItsReference) {
                           window.Shown().Heading().size()) +
       ":1-2, " + QString::fromLatin1(translation_.description.abbreviation) +
       ")";
-  EXPECT_TRUE(copied.startsWith(text.document()->findBlockByNumber(1).text()))
+  EXPECT_TRUE(copied.startsWith(text.document()->findBlockByNumber(0).text()))
       << copied.toStdString();
   EXPECT_TRUE(copied.endsWith("\n(" + reference)) << copied.toStdString();
 }
 
 TEST_F(ReadingWindowTest, PrintsTheWholeChapterThroughThePrintPath) {
   RecordingPrintTarget target;
-  ScopedPrintRedirect redirect(&target);
+  testing::TestPrinter::Sending sending(printer_, &target);
   ReadingWindow& window = Open();
   window.ShowPlace({Testament::kOld, 596, 0});  // Salmos 119, pages long
   Press(Qt::CTRL | Qt::Key_P);
@@ -403,17 +424,17 @@ class ReadingColumnsTest : public ReadingWindowTest {
         WriteOneVerseTranslation(folders_.path() / "B", "BBB")};
   }
 
-  // The text of the table's cell at `row`, `column`.
+  // The words of the cell at `row`, `column`.
   static QString Cell(ReadingWindow& window, int row, int column) {
-    QTextCursor at(window.Text().document());
-    at.movePosition(QTextCursor::NextBlock);
-    QTextTable* table = at.currentTable();
-    if (table == nullptr) return QStringLiteral("<no table>");
-    const QTextTableCell cell = table->cellAt(row, column);
-    QTextCursor whole = cell.firstCursorPosition();
-    whole.setPosition(cell.lastCursorPosition().position(),
-                      QTextCursor::KeepAnchor);
-    return whole.selectedText();
+    const QTextCursor cell = window.Columns().Cell(row, column);
+    return cell.isNull() ? QStringLiteral("<no cell>") : cell.selectedText();
+  }
+  // Where the cell at `row`, `column` begins and ends.
+  static int CellStart(ReadingWindow& window, int row, int column) {
+    return window.Columns().Cell(row, column).selectionStart();
+  }
+  static int CellEnd(ReadingWindow& window, int row, int column) {
+    return window.Columns().Cell(row, column).selectionEnd();
   }
 
   TempDir folders_;
@@ -478,13 +499,10 @@ TEST_F(ReadingColumnsTest, ARowIsReadAcrossItsColumns) {
       {1, first + " " + Cell(window, 1, 0) + " AAA 1 Palavra inventada."},
       {2, first + " " + Cell(window, 2, 0) + " AAA sem este versículo"},
   };
-  QTextCursor at(window.Text().document());
-  at.movePosition(QTextCursor::NextBlock);
-  QTextTable* table = at.currentTable();
-  ASSERT_NE(table, nullptr);
   for (const auto& row : rows) {
-    window.Text().setTextCursor(
-        table->cellAt(row.row, 0).firstCursorPosition());
+    QTextCursor at = window.Text().textCursor();
+    at.setPosition(CellStart(window, row.row, 0));
+    window.Text().setTextCursor(at);
     QTRY_COMPARE(platform::LastAnnouncement(window), row.words);
   }
 }
@@ -498,18 +516,13 @@ TEST_F(ReadingColumnsTest, TheChoiceIsKeptAndNoneGoesBackToOneColumn) {
             (std::vector<std::string>{first, "BBB"}));
   again.ChooseColumn(1, -1);
   EXPECT_EQ(again.ColumnAbbreviations(), (std::vector<std::string>{first}));
-  EXPECT_EQ(again.Text().document()->firstBlock().text(),
-            QString::fromLatin1(std::string(again.Shown().Heading()).c_str()));
+  EXPECT_TRUE(again.Text().document()->firstBlock().text().startsWith("1 "));
 }
 
 TEST_F(ReadingColumnsTest, ACopyFromAColumnIsThatTranslationsWithItsReference) {
   ReadingWindow& window = Open();
   window.ShowPlace({Testament::kOld, 500, 0});
   window.ChooseColumn(1, 0);
-  QTextCursor at(window.Text().document());
-  at.movePosition(QTextCursor::NextBlock);
-  QTextTable* table = at.currentTable();
-  ASSERT_NE(table, nullptr);
   const struct {
     int column, first_row, last_row;
     QString ends_with;
@@ -520,11 +533,9 @@ TEST_F(ReadingColumnsTest, ACopyFromAColumnIsThatTranslationsWithItsReference) {
            QString::fromLatin1(translation_.description.abbreviation) + ")"},
   };
   for (const auto& copy : copies) {
-    QTextCursor cursor =
-        table->cellAt(copy.first_row, copy.column).firstCursorPosition();
-    cursor.setPosition(table->cellAt(copy.last_row, copy.column)
-                           .lastCursorPosition()
-                           .position(),
+    QTextCursor cursor = window.Text().textCursor();
+    cursor.setPosition(CellStart(window, copy.first_row, copy.column));
+    cursor.setPosition(CellEnd(window, copy.last_row, copy.column),
                        QTextCursor::KeepAnchor);
     window.Text().setTextCursor(cursor);
     QTest::keyClick(&window.Text(), Qt::Key_C, Qt::ControlModifier);

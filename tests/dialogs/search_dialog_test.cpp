@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "output/dialog/print_text.h"
 #include "platform/qt_dialog.h"
 #include "platform/qt_picture.h"
 #include "resources/pictures.h"
@@ -38,6 +37,7 @@
 #include "tests/support/real_translation.h"
 #include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_printer.h"
 
 namespace orvalia {
 namespace {
@@ -133,7 +133,8 @@ class SearchDialogTest : public ::testing::Test {
 
   void OpenDialog() {
     dialog_ = testing::OpenDialog(kTemplate,
-                                  testing::RunWith(SearchDialogProc, *engine_));
+                                  testing::RunWith(SearchDialogProc, *engine_),
+                                  nullptr, &printer_);
   }
 
   void TearDown() override {
@@ -177,6 +178,7 @@ class SearchDialogTest : public ::testing::Test {
   testing::TempDir folder_;
   std::unique_ptr<testing::ScopedWorkingDirectory> cwd_;
   std::unique_ptr<SearchEngine> engine_;
+  testing::TestPrinter printer_;
   std::unique_ptr<platform::QtDialog> dialog_;
 };
 
@@ -333,7 +335,7 @@ TEST_F(SearchDialogTest, PrintPutsTheSelectedHeadingAboveTheShownLine) {
   ClickHit(3);
   RecordingPrintTarget printer;
   {
-    ScopedPrintRedirect redirect(&printer);
+    testing::TestPrinter::Sending sending(printer_, &printer);
     Click(kPrint);
   }
   ASSERT_EQ(printer.pages().size(), 1u);
@@ -447,7 +449,7 @@ TEST_F(SearchDialogTest, PrintingWithNoHitShownSendsNoJob) {
     Click(kSearchOld);
     ASSERT_EQ(View(), " ");
     RecordingPrintTarget printer;
-    ScopedPrintRedirect redirect(&printer);
+    testing::TestPrinter::Sending sending(printer_, &printer);
     Click(kPrint);
     EXPECT_EQ(printer.jobs_started(), 0) << term;
   }

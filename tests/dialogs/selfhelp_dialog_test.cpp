@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "output/dialog/print_text.h"
 #include "output/print_layout.h"
 #include "platform/qt_dialog.h"
 #include "scripture/latin1.h"
@@ -26,6 +25,7 @@
 #include "tests/support/real_translation.h"
 #include "tests/support/recording_print_target.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_printer.h"
 
 namespace orvalia {
 namespace {
@@ -51,8 +51,9 @@ class SelfHelpDialogTest : public ::testing::Test {
     dialog_.reset();
     state_ = std::make_unique<SelfHelpState>(
         SelfHelpState{translation_, files_, *buffer_});
-    dialog_ = testing::OpenDialog(
-        kTemplate, testing::RunWith(SelfHelpDialogProc, *state_));
+    dialog_ = testing::OpenDialog(kTemplate,
+                                  testing::RunWith(SelfHelpDialogProc, *state_),
+                                  nullptr, &printer_);
   }
 
   QComboBox* TopicBox() {
@@ -96,6 +97,7 @@ class SelfHelpDialogTest : public ::testing::Test {
       std::make_unique<ChapterTextBuffer>();
   std::unique_ptr<SelfHelpState> state_;
   std::unique_ptr<testing::ScopedWorkingDirectory> cwd_;
+  testing::TestPrinter printer_;
   std::unique_ptr<platform::QtDialog> dialog_;
 };
 
@@ -263,7 +265,7 @@ TEST_F(SelfHelpDialogTest, PrintAndCopyTakeWhatTheViewShows) {
   const std::string chapter = Text(kTextView);
   {
     RecordingPrintTarget printer;
-    ScopedPrintRedirect redirect(&printer);
+    testing::TestPrinter::Sending sending(printer_, &printer);
     Click(kPrint);
     EXPECT_EQ(printer.jobs_ended(), 1);
     ASSERT_FALSE(printer.Texts().empty());
@@ -279,7 +281,7 @@ TEST_F(SelfHelpDialogTest, PrintAndCopyTakeWhatTheViewShows) {
   EXPECT_EQ(Text(kTextView), invitation);
   {
     RecordingPrintTarget printer;
-    ScopedPrintRedirect redirect(&printer);
+    testing::TestPrinter::Sending sending(printer_, &printer);
     QApplication::clipboard()->clear();
     Click(kPrint);
     Click(kCopy);

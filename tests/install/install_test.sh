@@ -51,9 +51,10 @@ working_folder() {
   folder=$1
 }
 
-# links_lead_to FOLDER PREFIX: FOLDER links to each data file of PREFIX.
+# links_lead_to FOLDER PREFIX: FOLDER links to each data file of PREFIX and
+# to their description.
 links_lead_to() {
-  for name in NOVO.DAT VELHO.DAT NOVO.IDX VELHO.IDX; do
+  for name in NOVO.DAT VELHO.DAT NOVO.IDX VELHO.IDX TRADUCAO.TXT; do
     [ -L "$1/$name" ] || fail "no link to $name in $1"
     [ "$(readlink "$1/$name")" = "$(readlink -f "$2/share/orvalia")/$name" ] ||
       fail "$1/$name does not lead to $2's data"
@@ -62,7 +63,7 @@ links_lead_to() {
 
 # data_intact PREFIX: the installed data files are still the build's.
 data_intact() {
-  for name in NOVO.DAT VELHO.DAT NOVO.IDX VELHO.IDX; do
+  for name in NOVO.DAT VELHO.DAT NOVO.IDX VELHO.IDX TRADUCAO.TXT; do
     [ -f "$1/share/orvalia/$name" ] && [ ! -L "$1/share/orvalia/$name" ] ||
       fail "$1/share/orvalia/$name is no longer the installed file"
     cmp -s "$1/share/orvalia/$name" "$build_dir/data/$name" ||
@@ -80,6 +81,7 @@ for f in bin/orvalia libexec/orvalia/orvalia libexec/orvalia/orvalia-cli \
          share/man/man1/orvalia.1 \
          share/orvalia/NOVO.DAT share/orvalia/VELHO.DAT \
          share/orvalia/NOVO.IDX share/orvalia/VELHO.IDX \
+         share/orvalia/TRADUCAO.TXT \
          share/applications/org.orvalia.orvalia.desktop \
          share/metainfo/org.orvalia.orvalia.metainfo.xml \
          share/icons/hicolor/16x16/apps/orvalia.png \

@@ -16,12 +16,14 @@ namespace orvalia::testing {
 // The dialog made from `dialog_template` and run by `proc`, open without a
 // modal loop of its own (the test drives it), once it is the active window;
 // a test that never sees it active fails. Its accessibility events go to
-// `events`, Qt's when none is given.
+// `events`, Qt's when none is given; its prints to `printer`, the default
+// printer when none is given.
 inline std::unique_ptr<platform::QtDialog> OpenDialog(
     const platform::DialogTemplate& dialog_template, platform::DialogProc proc,
-    platform::AccessibleEventSink* events = nullptr) {
-  auto dialog = std::make_unique<platform::QtDialog>(nullptr, dialog_template,
-                                                     std::move(proc), events);
+    platform::AccessibleEventSink* events = nullptr,
+    platform::PrinterSource* printer = nullptr) {
+  auto dialog = std::make_unique<platform::QtDialog>(
+      nullptr, dialog_template, std::move(proc), events, printer);
   dialog->Open();
   EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
   return dialog;

@@ -14,6 +14,7 @@
 #include "tests/support/open_dialog.h"
 #include "tests/support/real_translation.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_printer.h"
 
 namespace orvalia::testing {
 
@@ -21,7 +22,8 @@ class ReaderDialogFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     cwd_ = std::make_unique<ScopedWorkingDirectory>(ORVALIA_DATA_DIR);
-    dialog_ = OpenDialog(biblia::kTemplate, RunWith(ReaderDialogProc, state_));
+    dialog_ = OpenDialog(biblia::kTemplate, RunWith(ReaderDialogProc, state_),
+                         nullptr, &printer_);
   }
   void TearDown() override {
     dialog_.reset();
@@ -35,6 +37,7 @@ class ReaderDialogFixture : public ::testing::Test {
   const LoadedTranslation translation_ = RealTranslationIn({});
   ReaderState state_{translation_, files_, buffer_};
   std::unique_ptr<ScopedWorkingDirectory> cwd_;
+  TestPrinter printer_;
   std::unique_ptr<platform::QtDialog> dialog_;
 };
 

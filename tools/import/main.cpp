@@ -3,7 +3,7 @@
 //   writes the translation folder PASTA from the Bible ENTRADA.
 // orvalia-import --dados-do-programa FONTE PASTA
 //   the build's import of the Bible JSON source into the program's data
-//   files.
+//   files and their description (TRADUCAO.TXT, with each file's record).
 // Messages are in Portuguese, as the program shows them to its users.
 #include <cstdio>
 #include <string>

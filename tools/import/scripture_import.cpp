@@ -10,6 +10,7 @@
 #include <span>
 #include <sstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "scripture/chapter_list.h"
@@ -19,6 +20,7 @@
 #include "tools/import/import_error.h"
 #include "tools/import/testament_builder.h"
 #include "tools/import/verse_text.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 namespace {
@@ -203,13 +205,22 @@ ImportResult Run(const ImportOptions& options) {
 
   std::error_code error;
   std::filesystem::create_directories(options.data_dir, error);
+  const std::pair<const char*, std::string_view> data_files[] = {
+      {TextFileName(Testament::kOld), old_out.text},
+      {TextFileName(Testament::kNew), new_out.text},
+      {CaptionFileName(Testament::kOld), old_out.captions},
+      {CaptionFileName(Testament::kNew), new_out.captions}};
+  // The program's own data is described as an imported translation is, so
+  // that loading refuses files that differ from what was written here.
+  TranslationDescription description = BuiltInDescription();
   AtomicFileSet files;
-  files.Write(options.data_dir / TextFileName(Testament::kOld), old_out.text);
-  files.Write(options.data_dir / TextFileName(Testament::kNew), new_out.text);
-  files.Write(options.data_dir / CaptionFileName(Testament::kOld),
-              old_out.captions);
-  files.Write(options.data_dir / CaptionFileName(Testament::kNew),
-              new_out.captions);
+  for (const auto& [name, contents] : data_files) {
+    files.Write(options.data_dir / name, contents);
+    description.files.push_back(
+        {name, contents.size(), DataChecksum(contents)});
+  }
+  files.Write(options.data_dir / kTranslationDescriptionFileName,
+              FormatTranslationDescription(description));
   files.Commit();
   return ImportResult{true, {}};
 }

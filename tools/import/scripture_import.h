@@ -20,7 +20,9 @@ namespace orvalia {
 
 struct ImportOptions {
   std::filesystem::path source_dir;  // holds books/<name>.json
-  std::filesystem::path data_dir;    // receives the .DAT and .IDX files
+  // Receives the .DAT and .IDX files and TRADUCAO.TXT, which describes
+  // them as the program's own Bible with each file's size and checksum.
+  std::filesystem::path data_dir;
   std::span<const CanonicalBook> books = GetCanonicalBooks();
   int old_chapter_count = kOldChapterCount;
   int new_chapter_count = kNewChapterCount;

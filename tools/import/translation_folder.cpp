@@ -11,9 +11,9 @@
 #include <cstring>
 
 #include "scripture/testament.h"
-#include "scripture/translation_description.h"
 #include "tools/import/import_error.h"
 #include "tools/import/reason_in_words.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "scripture/encoded_text.h"
-#include "scripture/translation_description.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 

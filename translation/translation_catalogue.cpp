@@ -1,4 +1,4 @@
-#include "scripture/translation_catalogue.h"
+#include "translation/translation_catalogue.h"
 
 #include <unistd.h>
 
@@ -100,6 +100,14 @@ std::optional<std::filesystem::path> ReadChosenTranslation(
   }
   if (folder.empty()) return std::nullopt;
   return std::filesystem::path(folder);
+}
+
+std::optional<std::filesystem::path> RememberedTranslation(
+    const TranslationPlaces& places) {
+  std::optional<std::filesystem::path> chosen =
+      ReadChosenTranslation(places.settings_file);
+  if (!chosen || !ReadTranslation(*chosen)) return std::nullopt;
+  return chosen;
 }
 
 bool WriteChosenTranslation(const std::filesystem::path& settings_file,

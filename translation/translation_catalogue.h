@@ -1,16 +1,16 @@
 // The translations the program can read: folders holding the four data
 // files and TRADUCAO.TXT, installed with the program or imported by the
 // user, and the user's choice among them, remembered between starts.
-#ifndef ORVALIA_SCRIPTURE_TRANSLATION_CATALOGUE_H_
-#define ORVALIA_SCRIPTURE_TRANSLATION_CATALOGUE_H_
+#ifndef ORVALIA_TRANSLATION_TRANSLATION_CATALOGUE_H_
+#define ORVALIA_TRANSLATION_TRANSLATION_CATALOGUE_H_
 
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <vector>
 
-#include "scripture/translation_description.h"
 #include "scripture/user_environment.h"
+#include "translation/translation_description.h"
 
 namespace orvalia {
 
@@ -52,10 +52,14 @@ std::optional<TranslationDescription> ReadTranslation(
 // The folder the user chose last, or nullopt (no choice, or unreadable).
 std::optional<std::filesystem::path> ReadChosenTranslation(
     const std::filesystem::path& settings_file);
+// The folder the user chose last when it is still a translation folder: what
+// the program and the terminal commands read when told nothing else.
+std::optional<std::filesystem::path> RememberedTranslation(
+    const TranslationPlaces& places);
 // Remembers `folder`, replacing the file whole; false when it cannot.
 bool WriteChosenTranslation(const std::filesystem::path& settings_file,
                             const std::filesystem::path& folder);
 
 }  // namespace orvalia
 
-#endif  // ORVALIA_SCRIPTURE_TRANSLATION_CATALOGUE_H_
+#endif  // ORVALIA_TRANSLATION_TRANSLATION_CATALOGUE_H_

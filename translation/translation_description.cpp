@@ -1,9 +1,10 @@
-#include "scripture/translation_description.h"
+#include "translation/translation_description.h"
 
-#include <array>
 #include <charconv>
 #include <cstdio>
 #include <utility>
+
+#include "scripture/latin1.h"
 
 namespace orvalia {
 namespace {
@@ -14,33 +15,6 @@ constexpr std::string_view kCredit = "credito";
 constexpr std::string_view kFile = "arquivo";
 // No more records than a translation has data files.
 constexpr std::size_t kMaxFileRecords = 4;
-
-// CRC-32 eight bytes at a time: table k gives a byte's effect k bytes
-// further on, so a file checked as it loads costs a few milliseconds.
-using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
-constexpr CrcTables MakeCrcTables() {
-  CrcTables tables{};
-  for (std::uint32_t i = 0; i < 256; ++i) {
-    std::uint32_t c = i;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    tables[0][i] = c;
-  }
-  for (std::size_t k = 1; k < tables.size(); ++k) {
-    for (std::size_t i = 0; i < 256; ++i) {
-      const std::uint32_t before = tables[k - 1][i];
-      tables[k][i] = (before >> 8) ^ tables[0][before & 0xFF];
-    }
-  }
-  return tables;
-}
-constexpr CrcTables kCrcTables = MakeCrcTables();
-
-std::uint32_t LittleEndian32(const unsigned char* bytes) {
-  return static_cast<std::uint32_t>(bytes[0]) |
-         static_cast<std::uint32_t>(bytes[1]) << 8 |
-         static_cast<std::uint32_t>(bytes[2]) << 16 |
-         static_cast<std::uint32_t>(bytes[3]) << 24;
-}
 
 // "NAME SIZE CHECKSUM" (checksum in hexadecimal), or nullopt.
 std::optional<DataFileRecord> ParseRecord(std::string_view value) {
@@ -75,20 +49,14 @@ bool HasControlCharacter(std::string_view text) {
 
 }  // namespace
 
-std::uint32_t DataChecksum(std::string_view bytes, std::uint32_t running) {
-  const auto& t = kCrcTables;
-  std::uint32_t c = ~running;
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  std::size_t n = bytes.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    const std::uint32_t one = LittleEndian32(p) ^ c;
-    const std::uint32_t two = LittleEndian32(p + 4);
-    c = t[7][one & 0xFF] ^ t[6][(one >> 8) & 0xFF] ^ t[5][(one >> 16) & 0xFF] ^
-        t[4][one >> 24] ^ t[3][two & 0xFF] ^ t[2][(two >> 8) & 0xFF] ^
-        t[1][(two >> 16) & 0xFF] ^ t[0][two >> 24];
-  }
-  for (; n > 0; ++p, --n) c = t[0][(c ^ *p) & 0xFF] ^ (c >> 8);
-  return ~c;
+TranslationDescription BuiltInDescription() {
+  return {"Bíblia Livre"_latin1, "BLIVRE", "", {}};
+}
+
+bool IsBuiltInDescription(const TranslationDescription& d) {
+  const TranslationDescription built_in = BuiltInDescription();
+  return d.name == built_in.name && d.abbreviation == built_in.abbreviation &&
+         d.credit == built_in.credit;
 }
 
 bool IsValidAbbreviation(std::string_view abbreviation) {

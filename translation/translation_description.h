@@ -1,8 +1,8 @@
 // What a translation folder says about its Bible beside the four data files:
 // its name, its abbreviation and the credit line its licence asks for, in
 // the small file TRADUCAO.TXT (Latin-1, one "key=value" line each).
-#ifndef ORVALIA_SCRIPTURE_TRANSLATION_DESCRIPTION_H_
-#define ORVALIA_SCRIPTURE_TRANSLATION_DESCRIPTION_H_
+#ifndef ORVALIA_TRANSLATION_TRANSLATION_DESCRIPTION_H_
+#define ORVALIA_TRANSLATION_TRANSLATION_DESCRIPTION_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "translation/data_checksum.h"
 
 namespace orvalia {
 
@@ -39,9 +41,13 @@ struct TranslationDescription {
   std::vector<DataFileRecord> files;
 };
 
-// CRC-32 (as zip computes it) of `bytes`, going on from `running`, the
-// checksum of the bytes before them.
-std::uint32_t DataChecksum(std::string_view bytes, std::uint32_t running = 0);
+// The program's own Bible, the Bíblia Livre it is built with: how a folder
+// without TRADUCAO.TXT is named, and what the build writes in the data
+// folder's description (with the records of its files).
+TranslationDescription BuiltInDescription();
+// Whether `d` names the program's own Bible as the build describes it
+// (its files' records aside).
+bool IsBuiltInDescription(const TranslationDescription& d);
 
 // True for 1 to kMaxAbbreviationLength letters, digits, '-' or '_'.
 bool IsValidAbbreviation(std::string_view abbreviation);
@@ -55,4 +61,4 @@ std::optional<TranslationDescription> ParseTranslationDescription(
 
 }  // namespace orvalia
 
-#endif  // ORVALIA_SCRIPTURE_TRANSLATION_DESCRIPTION_H_
+#endif  // ORVALIA_TRANSLATION_TRANSLATION_DESCRIPTION_H_

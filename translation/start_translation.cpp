@@ -1,10 +1,8 @@
-#include "app/data_check.h"
+#include "translation/start_translation.h"
 
 #include <optional>
 #include <vector>
 
-#include "platform/message_box.h"
-#include "scripture/latin1.h"
 #include "scripture/testament.h"
 #include "scripture/visible_controls.h"
 
@@ -28,11 +26,11 @@ int ReportMissingTestaments(const std::filesystem::path& directory,
 }
 
 LoadedTranslation LoadStartTranslation(const TranslationState& list,
-                                       std::ostream& out) {
+                                       std::ostream& out,
+                                       const TellRefusal& tell) {
   std::vector<std::filesystem::path> candidates;
   if (std::optional<std::filesystem::path> chosen =
-          ReadChosenTranslation(list.places.settings_file);
-      chosen && ReadTranslation(*chosen)) {
+          RememberedTranslation(list.places)) {
     candidates.push_back(*chosen);
   }
   candidates.push_back(list.start);
@@ -47,8 +45,7 @@ LoadedTranslation LoadStartTranslation(const TranslationState& list,
     out << "orvalia: " << VisibleControls(refusal.bytes(), TextEncoding::kUtf8)
         << '\n'
         << std::flush;
-    platform::ShowStartupMessage("Orvalia",
-                                 Latin1ShowingCodesFromUtf8(refusal));
+    tell(refusal);
   }
   return UnusableTranslation(list.start);
 }
