@@ -21,9 +21,9 @@ TranslationImportResult CallModule(const char* entry_name,
       platform::ModuleFunction(ORVALIA_IMPORT_MODULE_FILE,
                                ORVALIA_IMPORT_MODULE_BUILD_DIR, entry_name));
   if (entry == nullptr) {
-    result.error = std::string("o módulo de importação (") +
-                   ORVALIA_IMPORT_MODULE_FILE +
-                   ") não foi encontrado junto ao programa";
+    result.error = Utf8Text(std::string("o módulo de importação (") +
+                            ORVALIA_IMPORT_MODULE_FILE +
+                            ") não foi encontrado junto ao programa");
     return result;
   }
   entry(&options, &result);

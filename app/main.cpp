@@ -48,8 +48,10 @@ int main(int argc, char** argv) {
       orvalia::ReadStartReference(argc, argv, first);
   if (!start.refusal.empty()) {
     std::cerr << "orvalia: "
-              << orvalia::Utf8FromLatin1(orvalia::VisibleControls(
-                     start.refusal, orvalia::TextEncoding::kLatin1))
+              << orvalia::Utf8FromLatin1(
+                     orvalia::VisibleControls(start.refusal,
+                                              orvalia::TextEncoding::kLatin1))
+                     .bytes()
               << '\n';
     return 2;
   }

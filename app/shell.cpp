@@ -89,14 +89,15 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
   // told at once, and the names asked for are the file's own.
   const TranslationImportResult checked = CheckSourceWithModule(options);
   if (!checked.ok) {
-    platform::ShowMessageBox(&window,
-                             "A tradução não foi importada.\n"_latin1 +
-                                 Latin1ShowingCodesFromUtf8(checked.error),
-                             "Importar tradução"_latin1);
+    platform::ShowMessageBox(
+        &window,
+        "A tradução não foi importada.\n"_latin1 +
+            Latin1ShowingCodesFromUtf8(checked.error).str(),
+        "Importar tradução"_latin1);
     return;
   }
   const std::optional<ImportNames> names = AskForImportNames(
-      &window, Latin1FromUtf8(file->string()),
+      &window, Latin1FromUtf8(FileNameText(*file)),
       {checked.description.name, checked.description.abbreviation});
   if (!names) return;
   options.name = Utf8FromLatin1(names->name);
@@ -108,7 +109,7 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
   if (!result.ok) {
     platform::ShowMessageBox(&window,
                              "A tradução não foi importada.\n"_latin1 +
-                                 Latin1ShowingCodesFromUtf8(result.error),
+                                 Latin1ShowingCodesFromUtf8(result.error).str(),
                              "Importar tradução"_latin1);
     return;
   }
@@ -127,8 +128,8 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
     report +=
         "\nLivros fora do cânon e arquivos que não são livros, não "
         "importados:"_latin1;
-    for (const std::string& book : result.skipped) {
-      report += " " + Latin1ShowingCodesFromUtf8(book);
+    for (const Utf8Text& book : result.skipped) {
+      report += " " + Latin1ShowingCodesFromUtf8(book).str();
     }
   }
   if (!result.warnings.empty()) {
@@ -136,7 +137,7 @@ void ImportTranslationFromMenu(platform::MainWindow& window,
     const std::size_t shown =
         std::min(result.warnings.size(), kMaxImportWarningsShown);
     for (std::size_t i = 0; i < shown; ++i) {
-      report += "\n" + Latin1ShowingCodesFromUtf8(result.warnings[i]);
+      report += "\n" + Latin1ShowingCodesFromUtf8(result.warnings[i]).str();
     }
     if (shown < result.warnings.size()) {
       report += "\n... e mais " +

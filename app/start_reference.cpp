@@ -13,7 +13,7 @@ StartReference ReadStartReference(int argc, const char* const* argv,
   std::string typed;
   for (int i = 1; i < argc; ++i) {
     if (!typed.empty()) typed += ' ';
-    typed += Latin1FromUtf8(argv[i]);
+    typed += Latin1FromUtf8(Utf8View(argv[i])).str();
   }
   if (typed.empty()) return start;
   TestamentFiles files;

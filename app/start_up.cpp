@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "scripture/latin1.h"
 #include "scripture/visible_controls.h"
 
 namespace orvalia {
@@ -49,10 +50,12 @@ std::optional<WorkingFolder> EnterWorkingFolder(
                        ".");
     can_run = false;
   }
-  std::string text;
+  // The problems name folders and files: UTF-8, as the system gives them.
+  Utf8Text text;
   for (const std::string& problem : problems) {
     err << "orvalia: " << VisibleControls(problem, TextEncoding::kUtf8) << '\n';
-    text += (text.empty() ? "" : "\n") + problem;
+    if (!text.empty()) text += "\n";
+    text += Utf8View(problem);
   }
   err << std::flush;
   if (folder.user_must_know() || !can_run) {
@@ -62,8 +65,9 @@ std::optional<WorkingFolder> EnterWorkingFolder(
   return folder;
 }
 
-void ShowAtStart(const std::string& utf8) {
-  platform::ShowStartupMessage(kMessageCaption, utf8);
+void ShowAtStart(Utf8View text) {
+  platform::ShowStartupMessage(kMessageCaption,
+                               Latin1ShowingCodesFromUtf8(text));
 }
 
 }  // namespace orvalia

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/working_folder.h"
+#include "scripture/encoded_text.h"
 
 namespace orvalia {
 
@@ -35,7 +36,7 @@ std::optional<WorkingFolder> EnterWorkingFolder(
 // Shows `utf8` in a message box before the main window exists, for what a
 // desktop user must know at start-up (a refused translation among it). The
 // Application must exist.
-void ShowAtStart(const std::string& utf8);
+void ShowAtStart(Utf8View text);
 
 }  // namespace orvalia
 

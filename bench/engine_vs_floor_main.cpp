@@ -113,7 +113,7 @@ int Run(int argc, char** argv) {
   const std::string_view only = argc > 4 ? argv[4] : "";
   const TranslationLoad load = LoadTranslation(data, WordingLoad::kWithout);
   if (!load.translation) {
-    std::fprintf(stderr, "%s\n", load.error.c_str());
+    std::fprintf(stderr, "%s\n", load.error.bytes().c_str());
     return 1;
   }
   const std::filesystem::path results =
@@ -145,7 +145,7 @@ int Run(int argc, char** argv) {
           std::string(c.testament == Testament::kOld ? "velho " : "novo ") +
           (c.exact ? "exact " : "folded ") + c.kind + " " + c.term;
       if (label.find(only) == std::string::npos) continue;
-      const std::string term = Latin1FromUtf8(c.term);
+      const std::string term = Latin1FromUtf8(Utf8View(c.term)).str();
       const std::filesystem::path file = data / TextFileName(c.testament);
       const int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
       if (handle < 0) {

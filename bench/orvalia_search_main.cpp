@@ -51,7 +51,7 @@ class HeadingPrinter : public SearchObserver {
   void OnHit(std::string_view heading) override {
     if (!headings_) return;
     Print("heading: ");
-    Print(Utf8FromLatin1(heading));
+    Print(Utf8FromLatin1(heading).bytes());
     Print("\n");
   }
 
@@ -102,12 +102,12 @@ int Run(int argc, char** argv) {
   const Testament searched =
       testament == "old" ? Testament::kOld : Testament::kNew;
   const TranslationLoad load =
-      no_tables ? TranslationLoad{UnusableTranslation("."), ""}
+      no_tables ? TranslationLoad{UnusableTranslation("."), {}}
                 : LoadTranslation(".", WordingLoad::kWithout,
                                   searched == Testament::kOld ? TablesOf::kOld
                                                               : TablesOf::kNew);
   if (!load.translation) {
-    std::fputs(load.error.c_str(), stderr);
+    std::fputs(load.error.bytes().c_str(), stderr);
     std::fputs("\n", stderr);
     return 1;
   }
@@ -116,8 +116,9 @@ int Run(int argc, char** argv) {
   engine.OpenSearchFiles();
   HeadingPrinter printer(headings, frames);
   for (int run = 1; run <= repeat; ++run) {
-    const SearchOutcome outcome = engine.RunSearch(
-        searched, Latin1FromUtf8(term), mode == "exact", printer);
+    const SearchOutcome outcome =
+        engine.RunSearch(searched, Latin1FromUtf8(Utf8View(term)).str(),
+                         mode == "exact", printer);
     Print("started=" + std::to_string(outcome.started) +
           " hits=" + std::to_string(outcome.hit_count) +
           " reached_end=" + std::to_string(outcome.reached_end) + "\n");

@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   TranslationLoad load = LoadTranslation(data, WordingLoad::kWithout);
   if (!load.translation) {
-    std::fprintf(stderr, "%s\n", load.error.c_str());
+    std::fprintf(stderr, "%s\n", load.error.bytes().c_str());
     return 2;
   }
   const LoadedTranslation& translation = *load.translation;

@@ -43,7 +43,7 @@ inline SearchDialogBench StartSearchDialogBench(const char* name, int argc,
   }
   const TranslationLoad load = LoadTranslation(".", WordingLoad::kWithout);
   if (!load.translation) {
-    std::fprintf(stderr, "%s\n", load.error.c_str());
+    std::fprintf(stderr, "%s\n", load.error.bytes().c_str());
     std::exit(1);
   }
   bench.config =

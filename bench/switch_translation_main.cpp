@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
         const orvalia::TranslationLoad load = orvalia::LoadTranslation(folder);
         load_ms = MillisecondsSince(start);
         if (!load.translation) {
-          std::fprintf(stderr, "%s: %s\n", folder.c_str(), load.error.c_str());
+          std::fprintf(stderr, "%s: %s\n", folder.c_str(),
+                       load.error.bytes().c_str());
           return 1;
         }
       } else {

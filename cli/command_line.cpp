@@ -17,7 +17,7 @@
 namespace orvalia::cli {
 namespace {
 
-constexpr std::string_view kHelp =
+constexpr Utf8View kHelp =
     "Uso: orvalia [REFERÊNCIA]\n"
     "     orvalia ler REFERÊNCIA...\n"
     "     orvalia buscar [--velho | --novo] [-i] [-c] [--cor=QUANDO] TERMO...\n"
@@ -53,7 +53,7 @@ constexpr std::string_view kHelp =
 // with i moved past it and `value` set; `error` set when the value is
 // missing.
 bool TakeValueOption(const Arguments& arguments, std::size_t& i,
-                     std::string_view name, std::string_view missing,
+                     std::string_view name, Utf8View missing,
                      std::string_view& value, bool& error) {
   const std::string_view argument = arguments[i];
   if (argument == name) {
@@ -103,9 +103,8 @@ bool TakeDataOption(const Arguments& arguments, std::size_t& i,
   return false;
 }
 
-void ReportUnusable(const std::filesystem::path& folder,
-                    const std::string& error) {
-  ReportError(Latin1FromUtf8("a tradução em " + folder.string() +
+void ReportUnusable(const std::filesystem::path& folder, Utf8View error) {
+  ReportError(Latin1FromUtf8("a tradução em " + FileNameText(folder) +
                              " não pode ser usada: " + error));
 }
 
@@ -135,7 +134,8 @@ std::optional<std::filesystem::path> TranslationFolder(
     known += t.description.abbreviation;
   }
   ReportError(
-      "tradução '"_latin1 + ArgumentToLatin1(abbreviation).value_or("?") +
+      "tradução '"_latin1 +
+      ArgumentToLatin1(Utf8View(abbreviation)).value_or("?") +
       "' não encontrada ("_latin1 +
       (known.empty() ? "não há nenhuma"_latin1 : "há: "_latin1 + known) + ")");
   return std::nullopt;
@@ -167,7 +167,7 @@ std::optional<LoadedTranslation> LoadTranslationToRead(
   std::string tried;
   for (const std::filesystem::path& folder : DataFolderCandidates()) {
     if (!tried.empty()) tried += ", ";
-    tried += Latin1FromUtf8(folder.string());
+    tried += Latin1FromUtf8(FileNameText(folder)).str();
   }
   ReportError("os arquivos NOVO.DAT e VELHO.DAT não estão em "_latin1 + tried +
               "; indique a pasta deles com --dados PASTA");
@@ -193,7 +193,7 @@ int RunCommandLine(const Arguments& arguments, const UserEnvironment& env) {
   }
   if (command == "ler") return RunRead(rest, env);
   if (command == "buscar") return RunSearch(rest, env);
-  const std::optional<std::string> name = ArgumentToLatin1(command);
+  const std::optional<std::string> name = ArgumentToLatin1(Utf8View(command));
   ReportError("subcomando desconhecido: '" + name.value_or("?") +
               "' (veja orvalia --help)");
   return kError;

@@ -57,9 +57,8 @@ std::optional<LoadedTranslation> LoadTranslationToRead(
     std::filesystem::path* named = nullptr);
 
 // Says that the translation in `folder` cannot be used, and why (`error`,
-// UTF-8, as BuildScriptureTables gives it).
-void ReportUnusable(const std::filesystem::path& folder,
-                    const std::string& error);
+// as BuildScriptureTables gives it).
+void ReportUnusable(const std::filesystem::path& folder, Utf8View error);
 
 }  // namespace orvalia::cli
 

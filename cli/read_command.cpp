@@ -17,7 +17,7 @@
 namespace orvalia::cli {
 namespace {
 
-constexpr std::string_view kReadHelp =
+constexpr Utf8View kReadHelp =
     "Uso: orvalia ler [--dados PASTA | --traducao ABREV] [--cru] "
     "REFERÊNCIA...\n"
     "\n"
@@ -137,11 +137,12 @@ int RunRead(const Arguments& arguments, const UserEnvironment& env) {
         continue;
       }
       ReportError("opção desconhecida: "_latin1 +
-                  ArgumentToLatin1(argument).value_or("?") +
+                  ArgumentToLatin1(Utf8View(argument)).value_or("?") +
                   " (veja orvalia ler --help)");
       return kError;
     }
-    const std::optional<std::string> latin1 = ArgumentToLatin1(argument);
+    const std::optional<std::string> latin1 =
+        ArgumentToLatin1(Utf8View(argument));
     if (!latin1) {
       ReportError(
           "a referência contém caracteres que não existem no texto"_latin1);
@@ -172,16 +173,17 @@ int RunRead(const Arguments& arguments, const UserEnvironment& env) {
   }
   for (const Passage& passage : parse.passages) {
     const Testament t = passage.book->testament;
-    const std::string path =
-        Latin1FromUtf8((translation->folder / TextFileName(t)).string());
+    const Latin1Text path =
+        Latin1FromUtf8(FileNameText(translation->folder / TextFileName(t)));
     if (!files.IsOpen(t)) {
-      ReportError("não foi possível abrir "_latin1 + path);
+      ReportError("não foi possível abrir "_latin1 + path.str());
       return kError;
     }
     for (int c = passage.first_chapter; c <= passage.last_chapter; ++c) {
       if (!chapters.Readable(t, passage.ChapterIndexOf(c))) {
         ReportError(std::string(passage.book->caption_name) + " " +
-                    std::to_string(c) + " não pôde ser lido de "_latin1 + path);
+                    std::to_string(c) + " não pôde ser lido de "_latin1 +
+                    path.str());
         return kError;
       }
     }

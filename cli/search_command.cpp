@@ -31,7 +31,7 @@
 namespace orvalia::cli {
 namespace {
 
-constexpr std::string_view kSearchHelp =
+constexpr Utf8View kSearchHelp =
     "Uso: orvalia buscar [--velho | --novo] [-i] [-c] [--cor=QUANDO] [--cru] "
     "[--dados PASTA | --traducao ABREV] TERMO...\n"
     "\n"
@@ -55,8 +55,8 @@ constexpr std::string_view kSearchHelp =
     "Saída: 0 quando algo foi encontrado, 1 quando nada, 2 em erro.\n";
 
 // The escapes grep marks a match with.
-constexpr std::string_view kMatchStart = "\x1b[01;31m\x1b[K";
-constexpr std::string_view kMatchEnd = "\x1b[m\x1b[K";
+constexpr Utf8View kMatchStart = "\x1b[01;31m\x1b[K";
+constexpr Utf8View kMatchEnd = "\x1b[m\x1b[K";
 
 enum class Colour { kAuto, kAlways, kNever };
 
@@ -97,7 +97,8 @@ std::optional<SearchOptions> ParseOptions(const Arguments& arguments,
     const bool option =
         !options_end && argument.size() > 1 && argument.front() == '-';
     if (!option) {
-      const std::optional<std::string> word = ArgumentToLatin1(argument);
+      const std::optional<std::string> word =
+          ArgumentToLatin1(Utf8View(argument));
       if (!word) {
         ReportError(
             "o termo contém caracteres que não existem no texto"_latin1);
@@ -144,7 +145,7 @@ std::optional<SearchOptions> ParseOptions(const Arguments& arguments,
       }
     } else {
       ReportError("opção desconhecida: "_latin1 +
-                  ArgumentToLatin1(argument).value_or("?") +
+                  ArgumentToLatin1(Utf8View(argument)).value_or("?") +
                   " (veja orvalia buscar --help)");
       return std::nullopt;
     }
@@ -224,8 +225,8 @@ std::optional<long> ListFile(
 void PrintHit(const VerseHit& hit, const TermFinder& finder,
               std::size_t term_length, bool colour, Output& out) {
   out.Latin1(hit.book->caption_name);
-  out.Utf8(" " + std::to_string(hit.chapter) + ":" + std::to_string(hit.verse) +
-           " ");
+  out.Utf8(Utf8View(" " + std::to_string(hit.chapter) + ":" +
+                    std::to_string(hit.verse) + " "));
   if (!colour) {
     out.Latin1(hit.text);
   } else {
@@ -294,7 +295,7 @@ int RunSearch(const Arguments& arguments, const UserEnvironment& env) {
     const std::optional<long> count = CountVerses(*options, finder);
     if (!count) return kError;
     Output out(stdout);
-    out.Utf8(std::to_string(*count) + "\n");
+    out.Utf8(Utf8View(std::to_string(*count) + "\n"));
     return *count > 0 ? kFound : kNothingFound;
   }
 
@@ -322,7 +323,7 @@ int RunSearch(const Arguments& arguments, const UserEnvironment& env) {
     if (!found) {
       out.Flush();
       ReportError("não foi possível ler "_latin1 +
-                  Latin1FromUtf8(path.string()));
+                  Latin1FromUtf8(FileNameText(path)).str());
       return kError;
     }
     count += *found;

@@ -13,8 +13,8 @@
 
 namespace orvalia::cli {
 
-std::optional<std::string> ArgumentToLatin1(std::string_view utf8) {
-  PlainText plain = PlainLatin1FromUtf8(utf8);
+std::optional<std::string> ArgumentToLatin1(Utf8View argument) {
+  PlainText plain = PlainLatin1FromUtf8(argument);
   if (!plain.whole()) return std::nullopt;
   return std::move(plain.latin1);
 }
@@ -24,7 +24,8 @@ ControlCharacters ControlsFor(std::FILE* stream, bool raw_asked) {
                                                   : ControlCharacters::kShown;
 }
 
-void Output::Latin1(std::string_view text) {
+void Output::Latin1(Latin1View latin1) {
+  std::string_view text = latin1.bytes();
   // Runs of printable ASCII go in whole; a control character becomes its
   // escape, any other byte its two UTF-8 bytes.
   const bool show = controls_ == ControlCharacters::kShown;
@@ -50,8 +51,8 @@ void Output::Latin1(std::string_view text) {
   FlushWhenFull();
 }
 
-void Output::Utf8(std::string_view text) {
-  pending_.append(text);
+void Output::Utf8(Utf8View text) {
+  pending_.append(text.bytes());
   FlushWhenFull();
 }
 
@@ -74,10 +75,10 @@ void Output::Flush() {
   std::_Exit(kWriteErrorStatus);
 }
 
-void ReportError(std::string_view latin1_message) {
+void ReportError(Latin1View message) {
   Output error(stderr);
   error.Utf8("orvalia: ");
-  error.Latin1(latin1_message);
+  error.Latin1(message);
   error.Utf8("\n");
 }
 

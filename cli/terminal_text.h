@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "scripture/encoded_text.h"
+
 namespace orvalia::cli {
 
 // An argument read as Latin-1 by the rule for all text from outside (see
 // PlainLatin1FromUtf8); nullopt when a character has no Latin-1 reading at
 // all, since it could never be found in the text.
-std::optional<std::string> ArgumentToLatin1(std::string_view utf8);
+std::optional<std::string> ArgumentToLatin1(Utf8View argument);
 
 // How Latin-1 text reaches the stream: with its control characters shown
 // as escapes (see VisibleControls), or byte for byte, which only a command
@@ -38,10 +40,11 @@ class Output {
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
-  // Text from the data, a file name or an argument.
-  void Latin1(std::string_view text);
+  // Text from the data, a file name or an argument: the one place where
+  // what the terminal shows is made from the program's Latin-1.
+  void Latin1(Latin1View text);
   // The program's own text, UTF-8 already (messages, colour escapes).
-  void Utf8(std::string_view text);
+  void Utf8(Utf8View text);
   void Flush();
 
  private:
@@ -63,8 +66,8 @@ class Output {
 inline constexpr int kWriteErrorStatus = 2;
 [[noreturn]] void EndOnWriteError(int error);
 
-// One line on standard error: "orvalia: <message>", the message in Latin-1.
-void ReportError(std::string_view latin1_message);
+// One line on standard error: "orvalia: <message>".
+void ReportError(Latin1View message);
 
 }  // namespace orvalia::cli
 

@@ -12,7 +12,7 @@ namespace orvalia::platform {
 
 // Has a screen reader say `latin1` once the procedure is done with the
 // current message, after any words said before in it. Nothing shows.
-void Announce(Dialog& dialog, std::string_view latin1);
+void Announce(Dialog& dialog, Latin1View latin1);
 
 }  // namespace orvalia::platform
 

@@ -1,6 +1,6 @@
 // The dialog manager in the program's own terms: dialog templates as
 // constant data, dialog procedures, and the control operations the dialogs
-// use. No Qt type appears here; strings are Latin-1 bytes.
+// use. No Qt type appears here; strings are Latin-1 (scripture/encoded_text.h).
 #ifndef ORVALIA_PLATFORM_DIALOG_H_
 #define ORVALIA_PLATFORM_DIALOG_H_
 
@@ -14,6 +14,7 @@
 #include "platform/picture.h"
 #include "platform/printer.h"
 #include "platform/window.h"
+#include "scripture/encoded_text.h"
 
 namespace orvalia::platform {
 
@@ -152,7 +153,7 @@ class Dialog : public Window {
  public:
   // Text of a static, button, edit or check box; multi-line edits take and
   // give line ends as CR LF.
-  virtual void SetText(int id, std::string_view latin1) = 0;
+  virtual void SetText(int id, Latin1View latin1) = 0;
   // At most max_chars characters. The text of a single-line edit is
   // composed first, its typographic quotes and dashes made plain as in the
   // Bible text; a character that still has no Latin-1 form becomes '?'.
@@ -163,7 +164,7 @@ class Dialog : public Window {
       int id, std::size_t max_chars) const = 0;
 
   // List box and combo box. AddItem appends and returns the new index.
-  virtual int AddItem(int id, std::string_view latin1) = 0;
+  virtual int AddItem(int id, Latin1View latin1) = 0;
   virtual void ResetItems(int id) = 0;
   virtual int ItemCount(int id) const = 0;
   // -1: nothing selected.
@@ -189,11 +190,11 @@ class Dialog : public Window {
   virtual int FocusId() const = 0;
   // A modal message box over this dialog; returns the id of the button
   // pressed (kIdOk).
-  virtual int ShowMessageBox(std::string_view text, std::string_view caption,
+  virtual int ShowMessageBox(Latin1View text, Latin1View caption,
                              MessageBoxStyle style) = 0;
   // The same with the text of the edit `field_id` as its caption, exactly
   // as the user typed it, also where Latin-1 has no form for it.
-  virtual int ShowMessageBoxTitledBy(std::string_view text, int field_id,
+  virtual int ShowMessageBoxTitledBy(Latin1View text, int field_id,
                                      MessageBoxStyle style) = 0;
   // During kPaint only: draws the picture at x, y (pixels of the client
   // area), cut to width x height. Where that would cross the client area's

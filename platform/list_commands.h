@@ -13,8 +13,8 @@ namespace orvalia::platform {
 // shown beside it; the item, and the shortcut while the list has the focus,
 // send command `command_id` (clicked) to the procedure. A right click on a
 // row selects it first, as a left click would, and notifies.
-void AddListCommand(Dialog& dialog, int id, std::string_view text,
-                    std::string_view shortcut, int command_id);
+void AddListCommand(Dialog& dialog, int id, Latin1View text,
+                    Latin1View shortcut, int command_id);
 
 }  // namespace orvalia::platform
 

@@ -1,6 +1,7 @@
 #include "platform/message_box.h"
 
 #include "platform/qt_message_box.h"
+#include "platform/qt_text.h"
 
 namespace orvalia::platform {
 
@@ -11,12 +12,9 @@ void ExecMessageBox(QWidget* owner, QMessageBox::Icon icon,
   box.exec();
 }
 
-void ShowStartupMessage(std::string_view caption, std::string_view utf8_text) {
-  ExecMessageBox(
-      nullptr, QMessageBox::Warning,
-      QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-      QString::fromUtf8(utf8_text.data(),
-                        static_cast<qsizetype>(utf8_text.size())));
+void ShowStartupMessage(Latin1View caption, Latin1View text) {
+  ExecMessageBox(nullptr, QMessageBox::Warning, ToQString(caption),
+                 ToQString(text));
 }
 
 }  // namespace orvalia::platform

@@ -3,14 +3,15 @@
 #ifndef ORVALIA_PLATFORM_MESSAGE_BOX_H_
 #define ORVALIA_PLATFORM_MESSAGE_BOX_H_
 
-#include <string_view>
+#include "scripture/encoded_text.h"
 
 namespace orvalia::platform {
 
-// Shows `utf8_text` with a warning icon and an OK button, and returns when
-// the user closes it. UTF-8, not Latin-1: such texts carry file names, which
-// are in the system's encoding. The Application must exist.
-void ShowStartupMessage(std::string_view caption, std::string_view utf8_text);
+// Shows `text` with a warning icon and an OK button, and returns when the
+// user closes it. Latin-1 as in every box: a file name it quotes comes with
+// its characters outside Latin-1 shown as codes (Latin1ShowingCodesFromUtf8).
+// The Application must exist.
+void ShowStartupMessage(Latin1View caption, Latin1View text);
 
 }  // namespace orvalia::platform
 

@@ -128,7 +128,7 @@ QString LastAnnouncement(const QWidget& window) {
   return {};
 }
 
-void Announce(Dialog& dialog, std::string_view latin1) {
+void Announce(Dialog& dialog, Latin1View latin1) {
   if (auto* shown = dynamic_cast<TemplateDialog*>(&dialog)) {
     AnnounceText(*shown, ToQString(latin1));
   }

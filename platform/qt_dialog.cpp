@@ -333,12 +333,12 @@ int QtDialog::FocusId() const {
   return 0;
 }
 
-int QtDialog::ShowMessageBox(std::string_view text, std::string_view caption,
+int QtDialog::ShowMessageBox(Latin1View text, Latin1View caption,
                              MessageBoxStyle style) {
   return ShowBox(ToQString(text), ToQString(caption), style);
 }
 
-int QtDialog::ShowMessageBoxTitledBy(std::string_view text, int field_id,
+int QtDialog::ShowMessageBoxTitledBy(Latin1View text, int field_id,
                                      MessageBoxStyle style) {
   auto* line = qobject_cast<QLineEdit*>(Control(field_id));
   return ShowBox(ToQString(text), line != nullptr ? line->text() : QString(),

@@ -54,11 +54,11 @@ class QtDialog : public QDialog, public Dialog, public TemplateDialog {
 
   // Dialog
   void* NativeHandle() const override;
-  void SetText(int id, std::string_view latin1) override;
+  void SetText(int id, Latin1View latin1) override;
   std::string GetText(int id, std::size_t max_chars) const override;
   std::optional<std::string> GetTypedText(int id,
                                           std::size_t max_chars) const override;
-  int AddItem(int id, std::string_view latin1) override;
+  int AddItem(int id, Latin1View latin1) override;
   void ResetItems(int id) override;
   int ItemCount(int id) const override;
   int GetSelection(int id) const override;
@@ -71,9 +71,9 @@ class QtDialog : public QDialog, public Dialog, public TemplateDialog {
   void Copy(int id) override;
   void End(int result) override;
   int FocusId() const override;
-  int ShowMessageBox(std::string_view text, std::string_view caption,
+  int ShowMessageBox(Latin1View text, Latin1View caption,
                      MessageBoxStyle style) override;
-  int ShowMessageBoxTitledBy(std::string_view text, int field_id,
+  int ShowMessageBoxTitledBy(Latin1View text, int field_id,
                              MessageBoxStyle style) override;
   void DrawPicture(const Picture& picture, int x, int y, int width,
                    int height) override;

@@ -29,7 +29,7 @@
 
 namespace orvalia::platform {
 
-void QtDialog::SetText(int id, std::string_view latin1) {
+void QtDialog::SetText(int id, Latin1View latin1) {
   QWidget* widget = Control(id);
   if (widget == nullptr) return;
   const QSignalBlocker blocker(widget);
@@ -82,7 +82,7 @@ std::optional<std::string> QtDialog::GetTypedText(int id,
   return typed.latin1.substr(0, max_chars);
 }
 
-int QtDialog::AddItem(int id, std::string_view latin1) {
+int QtDialog::AddItem(int id, Latin1View latin1) {
   auto it = controls_.find(id);
   QWidget* widget = it == controls_.end() ? nullptr : it->second;
   if (widget == nullptr) return -1;
@@ -154,11 +154,11 @@ std::optional<std::string> QtDialog::ItemText(int id, int index) const {
   QWidget* widget = Control(id);
   if (auto* list = qobject_cast<QListWidget*>(widget)) {
     if (index < 0 || index >= list->count()) return std::nullopt;
-    return FromQString(list->item(index)->text());
+    return FromQString(list->item(index)->text()).str();
   }
   if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     if (index < 0 || index >= combo->count()) return std::nullopt;
-    return FromQString(combo->itemText(index));
+    return FromQString(combo->itemText(index)).str();
   }
   return std::nullopt;
 }

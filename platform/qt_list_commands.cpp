@@ -9,8 +9,8 @@
 
 namespace orvalia::platform {
 
-void AddListCommand(Dialog& dialog, int id, std::string_view text,
-                    std::string_view shortcut, int command_id) {
+void AddListCommand(Dialog& dialog, int id, Latin1View text,
+                    Latin1View shortcut, int command_id) {
   auto* qt = dynamic_cast<QtDialog*>(&dialog);
   if (qt == nullptr) return;
   auto* list = qobject_cast<QListWidget*>(qt->Control(id));

@@ -40,7 +40,7 @@ QValidator::State SingleLineValidator::validate(QString& input,
 }
 
 PlainText TypedText(const QLineEdit* field) {
-  return PlainLatin1FromUtf8(field->text().toStdString());
+  return PlainLatin1FromUtf8(Utf8View(field->text().toStdString()));
 }
 
 }  // namespace orvalia::platform

@@ -1,4 +1,5 @@
-// The program's Latin-1 text as Qt strings and back. Platform-internal.
+// The program's Latin-1 text as Qt strings and back, and the outside's
+// UTF-8 (file names) the same way. Platform-internal.
 #ifndef ORVALIA_PLATFORM_QT_TEXT_H_
 #define ORVALIA_PLATFORM_QT_TEXT_H_
 
@@ -7,14 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "scripture/encoded_text.h"
+
 namespace orvalia::platform {
 
-QString ToQString(std::string_view latin1);
+QString ToQString(Latin1View latin1);
 // A character outside Latin-1 becomes '?'.
-std::string FromQString(const QString& text);
+Latin1Text FromQString(const QString& text);
+
+QString QStringFromUtf8(Utf8View utf8);
+Utf8Text Utf8FromQString(const QString& text);
 
 // A multi-line edit holds its text with "\n"; the program's is CR LF.
-QString ToEditText(std::string_view latin1);
+QString ToEditText(Latin1View latin1);
 QString FromEditText(QString text);
 
 // At most `max_chars` characters of `text`, in Latin-1.

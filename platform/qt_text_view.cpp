@@ -208,7 +208,7 @@ std::optional<TextSelection> GetTextSelection(const Dialog& dialog, int id) {
   text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
   QTextDocument* document = edit->document();
   TextSelection selection;
-  selection.text = FromQString(text);
+  selection.text = FromQString(text).str();
   selection.first_line =
       document->findBlock(cursor.selectionStart()).blockNumber();
   const QTextBlock end = document->findBlock(cursor.selectionEnd());
@@ -235,8 +235,8 @@ void FocusControl(Dialog& dialog, int id) {
   }
 }
 
-void AddTextViewCommand(Dialog& dialog, int id, std::string_view text,
-                        std::string_view shortcut, int command_id) {
+void AddTextViewCommand(Dialog& dialog, int id, Latin1View text,
+                        Latin1View shortcut, int command_id) {
   QtDialog* qt = AsQt(dialog);
   QTextEdit* edit = TextView(dialog, id);
   if (qt == nullptr || edit == nullptr) return;
@@ -256,7 +256,7 @@ void RouteCopyToCommand(Dialog& dialog, int id, int command_id) {
   TextViewExtras::Of(edit, qt)->RouteCopy(command_id);
 }
 
-void SetClipboardText(std::string_view latin1) {
+void SetClipboardText(Latin1View latin1) {
   QString text = ToQString(latin1);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QGuiApplication::clipboard()->setText(text);

@@ -195,8 +195,7 @@ QWidget* OwnerWidget(Window* owner) {
 
 }  // namespace
 
-void ShowMessageBox(Window* owner, std::string_view text,
-                    std::string_view caption) {
+void ShowMessageBox(Window* owner, Latin1View text, Latin1View caption) {
   ExecMessageBox(OwnerWidget(owner), QMessageBox::NoIcon, ToQString(caption),
                  ToQString(text));
 }
@@ -206,13 +205,13 @@ std::optional<std::filesystem::path> ChooseFileToOpen(
   QStringList filters;
   for (const FileFilter& filter : chooser.filters) {
     filters << ToQString(filter.description) + " (" +
-                   QString::fromStdString(filter.patterns) + ")";
+                   ToQString(filter.patterns) + ")";
   }
   const QString file = QFileDialog::getOpenFileName(
       OwnerWidget(owner), ToQString(chooser.caption),
-      QString::fromStdString(chooser.folder.string()), filters.join(";;"));
+      QStringFromUtf8(FileNameText(chooser.folder)), filters.join(";;"));
   if (file.isEmpty()) return std::nullopt;
-  return std::filesystem::path(file.toStdString());
+  return std::filesystem::path(Utf8FromQString(file).bytes());
 }
 
 void PostQuitMessage(int exit_code) {

@@ -45,8 +45,8 @@ void FocusControl(Dialog& dialog, int id);
 // Adds `text` at the top of edit `id`'s context menu, with `shortcut`
 // ("Ctrl+L") shown beside it; the item, and the shortcut anywhere in the
 // dialog, send command `command_id` (clicked) to the procedure.
-void AddTextViewCommand(Dialog& dialog, int id, std::string_view text,
-                        std::string_view shortcut, int command_id);
+void AddTextViewCommand(Dialog& dialog, int id, Latin1View text,
+                        Latin1View shortcut, int command_id);
 
 // From now on a copy the user makes in edit `id` (Ctrl+C, the context
 // menu's copy) sends command `command_id` (clicked) to the procedure
@@ -55,7 +55,7 @@ void RouteCopyToCommand(Dialog& dialog, int id, int command_id);
 
 // Puts `latin1` on the system clipboard as plain text, CR LF as line ends
 // become the system's.
-void SetClipboardText(std::string_view latin1);
+void SetClipboardText(Latin1View latin1);
 
 }  // namespace orvalia::platform
 

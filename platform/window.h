@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/picture.h"
+#include "scripture/encoded_text.h"
 
 namespace orvalia::platform {
 
@@ -95,8 +96,7 @@ class Application {
 void PostQuitMessage(int exit_code);
 
 // A modal message box over `owner` (text and caption Latin-1).
-void ShowMessageBox(Window* owner, std::string_view text,
-                    std::string_view caption);
+void ShowMessageBox(Window* owner, Latin1View text, Latin1View caption);
 
 // What the file chooser offers: it opens in `folder` (when it exists) and
 // lists the files of the first filter first; the user may switch to the

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace orvalia {
 
@@ -35,7 +38,8 @@ std::optional<char> Latin1Of(std::string_view utf8, std::size_t i,
 
 }  // namespace
 
-std::string Latin1FromUtf8(std::string_view utf8, char replacement) {
+Latin1Text Latin1FromUtf8(Utf8View text, char replacement) {
+  const std::string_view utf8 = text.bytes();
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
@@ -43,10 +47,11 @@ std::string Latin1FromUtf8(std::string_view utf8, char replacement) {
     out += Latin1Of(utf8, i, end).value_or(replacement);
     i = end;
   }
-  return out;
+  return Latin1Text(std::move(out));
 }
 
-std::string Latin1ShowingCodesFromUtf8(std::string_view utf8) {
+Latin1Text Latin1ShowingCodesFromUtf8(Utf8View text) {
+  const std::string_view utf8 = text.bytes();
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
     const std::size_t end = SequenceEnd(utf8, i);
@@ -64,10 +69,11 @@ std::string Latin1ShowingCodesFromUtf8(std::string_view utf8) {
     }
     i = end;
   }
-  return out;
+  return Latin1Text(std::move(out));
 }
 
-std::string Utf8FromLatin1(std::string_view latin1) {
+Utf8Text Utf8FromLatin1(Latin1View text) {
+  const std::string_view latin1 = text.bytes();
   std::string out;
   out.reserve(latin1.size() + latin1.size() / 8);
   for (char ch : latin1) {
@@ -79,7 +85,7 @@ std::string Utf8FromLatin1(std::string_view latin1) {
       out += static_cast<char>(0x80 | (c & 0x3F));
     }
   }
-  return out;
+  return Utf8Text(std::move(out));
 }
 
 }  // namespace orvalia

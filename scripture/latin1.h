@@ -5,8 +5,8 @@
 #define ORVALIA_SCRIPTURE_LATIN1_H_
 
 #include <cstddef>
-#include <string>
-#include <string_view>
+
+#include "scripture/encoded_text.h"
 
 namespace orvalia {
 
@@ -47,15 +47,16 @@ constexpr const char* operator""_latin1() {
   return S.bytes;
 }
 
-// Run-time conversions. A UTF-8 character outside Latin-1, or a malformed
-// sequence, becomes `replacement`.
-std::string Latin1FromUtf8(std::string_view utf8, char replacement = '?');
-std::string Utf8FromLatin1(std::string_view latin1);
+// Run-time conversions, the edges between the program's text and the
+// outside's (see scripture/encoded_text.h). A UTF-8 character outside
+// Latin-1, or a malformed sequence, becomes `replacement`.
+Latin1Text Latin1FromUtf8(Utf8View utf8, char replacement = '?');
+Utf8Text Utf8FromLatin1(Latin1View latin1);
 
 // For a message that quotes outside text: a character outside Latin-1
 // shows as its code ("c[U+0153]ur"), so that the reader can tell which it
 // was, never as a question mark that could be the text's own.
-std::string Latin1ShowingCodesFromUtf8(std::string_view utf8);
+Latin1Text Latin1ShowingCodesFromUtf8(Utf8View utf8);
 
 }  // namespace orvalia
 

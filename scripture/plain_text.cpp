@@ -130,7 +130,8 @@ std::optional<char> Composed(const std::string& text, char32_t mark) {
 
 }  // namespace
 
-PlainText PlainLatin1FromUtf8(std::string_view utf8) {
+PlainText PlainLatin1FromUtf8(Utf8View text) {
+  const std::string_view utf8 = text.bytes();
   PlainText plain;
   plain.latin1.reserve(utf8.size());
   auto unreadable = [&](std::size_t at) {

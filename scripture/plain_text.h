@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "scripture/encoded_text.h"
+
 namespace orvalia {
 
 struct PlainText {
@@ -29,7 +31,7 @@ struct PlainText {
 
 // Reads `utf8` as Latin-1 by the rules above. Tabs and line ends stay as
 // they are: what a line is, is each caller's own rule.
-PlainText PlainLatin1FromUtf8(std::string_view utf8);
+PlainText PlainLatin1FromUtf8(Utf8View utf8);
 
 }  // namespace orvalia
 

@@ -329,12 +329,13 @@ std::vector<std::uint32_t> BuildTable(
     if (start) table.push_back(static_cast<std::uint32_t>(*start));
     if (!start) {
       throw TablesError{
-          text_name + ": o capítulo \"" + Utf8FromLatin1(caption) + "\"" +
+          text_name + ": o capítulo \"" + Utf8FromLatin1(caption).bytes() +
+          "\"" +
           (i == 0 ? " não começa o arquivo" : " não foi encontrado na ordem")};
     }
     if (i > 0 && table[i] - table[i - 1] >= kChapterTextBufferSize) {
       throw TablesError{text_name + ": o capítulo \"" +
-                        Utf8FromLatin1(captions[i - 1]) + "\" tem " +
+                        Utf8FromLatin1(captions[i - 1]).bytes() + "\" tem " +
                         std::to_string(kChapterTextBufferSize) +
                         " bytes ou mais"};
     }
@@ -423,7 +424,7 @@ ScriptureTablesResult WalkTestament(const std::filesystem::path& directory,
     result.ok = true;
   } catch (const TablesError& e) {
     result.tables = EmptyScriptureTables();
-    result.error = e.message;
+    result.error = Utf8Text(e.message);
   }
   return result;
 }
@@ -448,7 +449,7 @@ ScriptureTablesResult BuildScriptureTables(
   } catch (const TablesError& e) {
     result.tables = EmptyScriptureTables();
     result.kept.clear();
-    result.error = e.message;
+    result.error = Utf8Text(e.message);
   }
   return result;
 }

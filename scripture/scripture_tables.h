@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "scripture/encoded_text.h"
 #include "scripture/testament.h"
 
 namespace orvalia {
@@ -62,7 +63,7 @@ using KeptChapters = std::map<ChapterKey, std::string>;
 struct ScriptureTablesResult {
   bool ok = false;
   ScriptureTables tables;  // EmptyScriptureTables() when not ok
-  std::string error;       // UTF-8, names the file and the chapter
+  Utf8Text error;          // names the file and the chapter
   KeptChapters kept;       // those asked for, of the testaments built
 };
 

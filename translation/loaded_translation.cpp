@@ -98,7 +98,7 @@ TranslationLoad LoadTranslation(const std::filesystem::path& folder,
     std::string difference =
         DifferenceFromRecord(absolute, *description, stamps, which);
     if (!difference.empty()) {
-      load.error = std::move(difference);
+      load.error = Utf8Text(std::move(difference));
       return load;
     }
   }
@@ -138,10 +138,9 @@ LoadedTranslation UnusableTranslation(const std::filesystem::path& folder) {
   return unusable;
 }
 
-std::string RefusalMessage(const std::filesystem::path& folder,
-                           const std::string& error) {
-  return "A tradução em " + folder.string() + " não pode ser usada.\n" + error +
-         ".";
+Utf8Text RefusalMessage(const std::filesystem::path& folder, Utf8View error) {
+  return "A tradução em " + FileNameText(folder) + " não pode ser usada.\n" +
+         error + ".";
 }
 
 void OpenTestamentFiles(TestamentFiles& files,

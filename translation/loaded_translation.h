@@ -13,6 +13,7 @@
 #include <string>
 
 #include "scripture/chapter_text.h"
+#include "scripture/encoded_text.h"
 #include "scripture/scripture_tables.h"
 #include "selfhelp/composed_wording.h"
 #include "translation/translation_description.h"
@@ -56,8 +57,8 @@ bool DataFilesChanged(const LoadedTranslation& translation);
 
 struct TranslationLoad {
   std::optional<LoadedTranslation> translation;
-  // UTF-8, when it failed: the data file and what is wrong with it.
-  std::string error;
+  // When it failed: the data file and what is wrong with it.
+  Utf8Text error;
 };
 
 enum class WordingLoad { kWith, kWithout };
@@ -75,10 +76,9 @@ TranslationLoad LoadTranslation(const std::filesystem::path& folder,
 // its files by that path, its chapters all empty.
 LoadedTranslation UnusableTranslation(const std::filesystem::path& folder);
 
-// Why a folder cannot be used, in Portuguese (UTF-8), as the program says
-// it: the folder, then the load's error.
-std::string RefusalMessage(const std::filesystem::path& folder,
-                           const std::string& error);
+// Why a folder cannot be used, in Portuguese, as the program says it: the
+// folder, then the load's error.
+Utf8Text RefusalMessage(const std::filesystem::path& folder, Utf8View error);
 
 // Opens the translation's testament files for a dialog.
 void OpenTestamentFiles(TestamentFiles& files,

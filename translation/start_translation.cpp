@@ -41,8 +41,9 @@ LoadedTranslation LoadStartTranslation(const TranslationState& list,
     }
     TranslationLoad load = LoadTranslation(folder);
     if (load.translation) return std::move(*load.translation);
-    const std::string refusal = RefusalMessage(folder, load.error);
-    out << "orvalia: " << VisibleControls(refusal, TextEncoding::kUtf8) << '\n'
+    const Utf8Text refusal = RefusalMessage(folder, load.error);
+    out << "orvalia: " << VisibleControls(refusal.bytes(), TextEncoding::kUtf8)
+        << '\n'
         << std::flush;
     tell(refusal);
   }

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "scripture/encoded_text.h"
 #include "translation/loaded_translation.h"
 #include "translation/translation_list.h"
 
@@ -21,7 +22,7 @@ int ReportMissingTestaments(const std::filesystem::path& directory,
 // Tells the user why a folder is refused (UTF-8, RefusalMessage): the
 // program shows it in a message box, since a desktop user sees no
 // standard error.
-using TellRefusal = std::function<void(const std::string& refusal)>;
+using TellRefusal = std::function<void(Utf8View refusal)>;
 
 // The translation the program reads first: the one the user chose last,
 // when it is still a translation folder and loads whole; else the folder

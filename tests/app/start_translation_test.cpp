@@ -96,7 +96,7 @@ TEST(StartTranslationTest, DamagedProgramDataIsRefusedNamingTheFile) {
       const std::string named = std::string(damage.file) + ": ";
       EXPECT_NE(out.str().find(named), std::string::npos) << out.str();
       ASSERT_EQ(answerer.boxes().size(), 1u);
-      const std::string box = Utf8FromLatin1(answerer.boxes()[0].text);
+      const std::string box = Utf8FromLatin1(answerer.boxes()[0].text).bytes();
       EXPECT_NE(box.find(list.start.string()), std::string::npos) << box;
       EXPECT_NE(box.find(named), std::string::npos) << box;
       EXPECT_EQ(LastChapter(first), "");

@@ -263,7 +263,8 @@ TEST_F(TranslationMenuTest,
 
   ASSERT_EQ(answerer.boxes().size(), 1u);
   const std::string& box = answerer.boxes()[0].text;
-  EXPECT_NE(box.find(Latin1FromUtf8(damaged.string())), std::string::npos)
+  EXPECT_NE(box.find(Latin1FromUtf8(Utf8View(damaged.string())).str()),
+            std::string::npos)
       << box;
   EXPECT_NE(box.find("VELHO.IDX"), std::string::npos) << box;
   EXPECT_EQ(state_.translation.folder, root_.path() / "A");

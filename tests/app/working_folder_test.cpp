@@ -285,7 +285,7 @@ TEST_F(WorkingFolderTest, StartUpShowsMissingDataAndFailuresInAMessageBox) {
     EXPECT_EQ(fs::current_path(), folder->path());
     ASSERT_EQ(answerer.boxes().size(), 1u);
     EXPECT_EQ(answerer.boxes()[0].icon, QMessageBox::Warning);
-    const std::string box = Utf8FromLatin1(answerer.boxes()[0].text);
+    const std::string box = Utf8FromLatin1(answerer.boxes()[0].text).bytes();
     EXPECT_NE(box.find((data / "VELHO.DAT").string()), std::string::npos)
         << box;
     EXPECT_NE(err.str().find((data / "VELHO.DAT").string()), std::string::npos);
@@ -307,9 +307,10 @@ TEST_F(WorkingFolderTest, StartUpShowsMissingDataAndFailuresInAMessageBox) {
     std::ostringstream err;
     EXPECT_FALSE(EnterWorkingFolder(data, env_, err).has_value());
     ASSERT_EQ(answerer.boxes().size(), 1u);
-    EXPECT_NE(
-        Utf8FromLatin1(answerer.boxes()[0].text).find("não pode funcionar"),
-        std::string::npos);
+    EXPECT_NE(Utf8FromLatin1(answerer.boxes()[0].text)
+                  .bytes()
+                  .find("não pode funcionar"),
+              std::string::npos);
   }
 }
 

@@ -132,7 +132,7 @@ std::vector<DataLine> DataLines(const char* name) {
 std::vector<std::string> ExpectedListing(const std::vector<const char*>& files,
                                          const std::string& term_utf8,
                                          bool folded) {
-  std::string term = Latin1FromUtf8(term_utf8);
+  std::string term = Latin1FromUtf8(Utf8View(term_utf8)).str();
   if (folded) FoldForSearch(term.data());
   std::vector<std::string> listing;
   for (const char* name : files) {
@@ -146,7 +146,7 @@ std::vector<std::string> ExpectedListing(const std::vector<const char*>& files,
       std::string text = line.substr(space + 1);
       if (folded) FoldForSearch(text.data());
       if (text.find(term) == std::string::npos) continue;
-      listing.push_back(Utf8FromLatin1(heading + ":" + line));
+      listing.push_back(Utf8FromLatin1(heading + ":" + line).bytes());
     }
   }
   return listing;
@@ -160,12 +160,12 @@ std::vector<std::string> ExpectedVerses(const char* file,
   bool inside = false;
   for (const auto& [line, is_heading] : DataLines(file)) {
     if (is_heading) {
-      inside = Utf8FromLatin1(line) == heading_utf8;
+      inside = Utf8FromLatin1(line).bytes() == heading_utf8;
       continue;
     }
     const int number = std::stoi(line);
     if (inside && number >= from && number <= to) {
-      verses.push_back(Utf8FromLatin1(line));
+      verses.push_back(Utf8FromLatin1(line).bytes());
     }
   }
   return verses;

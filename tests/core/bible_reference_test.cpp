@@ -74,30 +74,34 @@ TEST(BibleReferenceTest, AcceptsEveryForm) {
   for (const Accepted& c : cases) {
     SCOPED_TRACE(c.typed);
     const ReferenceParse parse =
-        ParseReferences(Latin1FromUtf8(c.typed), FakeLastVerse);
+        ParseReferences(Latin1FromUtf8(Utf8View(c.typed)).str(), FakeLastVerse);
     ASSERT_FALSE(parse.refused)
-        << Utf8FromLatin1(TerminalRefusalMessage(parse.refusal));
+        << Utf8FromLatin1(TerminalRefusalMessage(parse.refusal)).bytes();
     ASSERT_EQ(parse.passages.size(), 1u);
     const Passage& p = parse.passages[0];
-    EXPECT_EQ(Utf8FromLatin1(p.book->caption_name), c.book);
+    EXPECT_EQ(Utf8FromLatin1(p.book->caption_name).bytes(), c.book);
     EXPECT_EQ(p.first_chapter, c.first_chapter);
     EXPECT_EQ(p.first_verse, c.first_verse);
     EXPECT_EQ(p.last_chapter, c.last_chapter);
     EXPECT_EQ(p.last_verse, c.last_verse);
-    EXPECT_EQ(Utf8FromLatin1(PassageName(p)), c.name);
+    EXPECT_EQ(Utf8FromLatin1(PassageName(p)).bytes(), c.name);
   }
 }
 
 TEST(BibleReferenceTest, ReadsSeveralReferencesInOrder) {
   const ReferenceParse parse = ParseReferences(
-      Latin1FromUtf8("Jo 3:16 Sl 23; 1 Co 13:4-7 Gn 1:1-2:3"), FakeLastVerse);
+      Latin1FromUtf8("Jo 3:16 Sl 23; 1 Co 13:4-7 Gn 1:1-2:3").str(),
+      FakeLastVerse);
   ASSERT_FALSE(parse.refused);
   ASSERT_EQ(parse.passages.size(), 4u);
-  EXPECT_EQ(Utf8FromLatin1(PassageName(parse.passages[0])), "João 3:16");
-  EXPECT_EQ(Utf8FromLatin1(PassageName(parse.passages[1])), "Salmos 23");
-  EXPECT_EQ(Utf8FromLatin1(PassageName(parse.passages[2])),
+  EXPECT_EQ(Utf8FromLatin1(PassageName(parse.passages[0])).bytes(),
+            "João 3:16");
+  EXPECT_EQ(Utf8FromLatin1(PassageName(parse.passages[1])).bytes(),
+            "Salmos 23");
+  EXPECT_EQ(Utf8FromLatin1(PassageName(parse.passages[2])).bytes(),
             "1 Coríntios 13:4-7");
-  EXPECT_EQ(Utf8FromLatin1(PassageName(parse.passages[3])), "Gênesis 1:1-2:3");
+  EXPECT_EQ(Utf8FromLatin1(PassageName(parse.passages[3])).bytes(),
+            "Gênesis 1:1-2:3");
   EXPECT_EQ(parse.passages[2].text, "1 Co 13:4-7");
 }
 
@@ -165,12 +169,12 @@ TEST(BibleReferenceTest, RefusesWithReasons) {
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.typed);
     const ReferenceParse parse =
-        ParseReferences(Latin1FromUtf8(c.typed), FakeLastVerse);
+        ParseReferences(Latin1FromUtf8(Utf8View(c.typed)).str(), FakeLastVerse);
     ASSERT_TRUE(parse.refused);
     EXPECT_TRUE(parse.passages.empty());
-    EXPECT_EQ(Utf8FromLatin1(TerminalRefusalMessage(parse.refusal)),
+    EXPECT_EQ(Utf8FromLatin1(TerminalRefusalMessage(parse.refusal)).bytes(),
               c.terminal);
-    EXPECT_EQ(Utf8FromLatin1(BoxRefusalMessage(parse.refusal)), c.box);
+    EXPECT_EQ(Utf8FromLatin1(BoxRefusalMessage(parse.refusal)).bytes(), c.box);
   }
 }
 

@@ -132,8 +132,9 @@ TEST_P(ImportErrorTest, FailsWithAClearMessageAndTouchesNoOutput) {
   const ImportResult result = ImportScripture(options_);
 
   EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find(bad.expected), std::string::npos) << result.error;
-  EXPECT_EQ(result.error.find('\n'), std::string::npos) << "one line";
+  EXPECT_NE(result.error.bytes().find(bad.expected), std::string::npos)
+      << result.error;
+  EXPECT_EQ(result.error.bytes().find('\n'), std::string::npos) << "one line";
   for (const std::string& name : kOutputs) {
     EXPECT_EQ(out_.Read(name), "previous") << name;
   }
@@ -175,7 +176,8 @@ TEST_F(ImportTest, CaptionOverTheLimitIsRefused) {
   options_.books = books;
   const ImportResult result = ImportScripture(options_);
   EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find("título com mais de 62"), std::string::npos)
+  EXPECT_NE(result.error.bytes().find("título com mais de 62"),
+            std::string::npos)
       << result.error;
   EXPECT_FALSE(std::filesystem::exists(out_.path() / "VELHO.DAT"));
 }
@@ -200,7 +202,8 @@ class CorrectionTest : public ImportTest {
   void ExpectFailure(std::string_view expected) {
     const ImportResult result = ImportScripture(options_);
     EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.error.find(expected), std::string::npos) << result.error;
+    EXPECT_NE(result.error.bytes().find(expected), std::string::npos)
+        << result.error;
     EXPECT_FALSE(std::filesystem::exists(out_.path() / "VELHO.DAT"));
   }
 };
@@ -236,9 +239,10 @@ TEST_F(CorrectionTest, ANoteMarkerLeftInAnyVerseFailsTheImport) {
     options_.corrections = kFixtureCorrections;
     const ImportResult result = ImportScripture(options_);
     EXPECT_FALSE(result.ok) << marker;
-    EXPECT_NE(result.error.find("\xC3\x94mega 1:1: o versículo contém a marca "
-                                "de nota \"" +
-                                std::string(marker) + '"'),
+    EXPECT_NE(result.error.bytes().find(
+                  "\xC3\x94mega 1:1: o versículo contém a marca "
+                  "de nota \"" +
+                  std::string(marker) + '"'),
               std::string::npos)
         << result.error;
   }

@@ -74,7 +74,7 @@ TEST(PlainTextTest, EachCharacterClassAsTheProgramReadsIt) {
       {"TabsAndLineEndsLeftToTheCaller", "um\r\n\tdois", "um\r\n\tdois"},
   };
   for (const auto& c : cases) {
-    const PlainText plain = PlainLatin1FromUtf8(c.utf8);
+    const PlainText plain = PlainLatin1FromUtf8(Utf8View(c.utf8));
     EXPECT_EQ(plain.latin1, c.latin1) << c.name;
     EXPECT_TRUE(plain.whole()) << c.name;
   }
@@ -105,7 +105,7 @@ TEST(PlainTextTest, WhatHasNoLatin1ReadingIsFoundWhereItStands) {
       {"OverlongForm", "\xC0\xAF", "??", 0, true},
   };
   for (const auto& c : cases) {
-    const PlainText plain = PlainLatin1FromUtf8(c.utf8);
+    const PlainText plain = PlainLatin1FromUtf8(Utf8View(c.utf8));
     EXPECT_EQ(plain.latin1, c.latin1) << c.name;
     EXPECT_EQ(plain.unreadable_at, c.unreadable_at) << c.name;
     EXPECT_EQ(plain.not_utf8, c.not_utf8) << c.name;
@@ -133,7 +133,8 @@ TEST(Latin1ShowingCodesTest, WhatLatin1CannotHoldShowsAsItsCode) {
       {"", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Latin1ShowingCodesFromUtf8(c.utf8), c.latin1) << c.utf8;
+    EXPECT_EQ(Latin1ShowingCodesFromUtf8(Utf8View(c.utf8)).str(), c.latin1)
+        << c.utf8;
   }
 }
 

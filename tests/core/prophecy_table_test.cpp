@@ -120,7 +120,8 @@ TEST(ProphecyTableTest, OnTheRealDataEachCaptionNamesTheChapterItsRefReads) {
          GetProphecyPairs()[i].fulfilment.chapter},
     };
     for (const auto& side : sides) {
-      SCOPED_TRACE(std::to_string(i) + " " + Utf8FromLatin1(side.caption));
+      SCOPED_TRACE(std::to_string(i) + " " +
+                   Utf8FromLatin1(side.caption).bytes());
       const ChapterTable chapters =
           testing::RealTranslation().tables.Table(side.ref.testament);
       EXPECT_EQ(side.ref.start, chapters[side.chapter]);

@@ -258,7 +258,7 @@ TEST_F(DataFolderTest, OneTestamentsTablesReadOnlyItsFiles) {
   const ScriptureTablesResult new_again =
       BuildScriptureTables(dir_.path(), TablesOf::kNew);
   EXPECT_FALSE(new_again.ok);
-  EXPECT_EQ(new_again.error, "NOVO.IDX: o arquivo não existe");
+  EXPECT_EQ(new_again.error.bytes(), "NOVO.IDX: o arquivo não existe");
 }
 
 // Where each chapter starts by the rule the tables follow, looked up line by
@@ -341,7 +341,7 @@ TEST_P(BadDataFolderTest, IsReportedByNameAndNotUsed) {
   Write(GetParam().old_text, GetParam().old_captions);
   const ScriptureTablesResult result = BuildScriptureTables(dir_.path());
   EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find(GetParam().expected), std::string::npos)
+  EXPECT_NE(result.error.bytes().find(GetParam().expected), std::string::npos)
       << result.error;
   // A walk of the testament that hands its text over refuses it alike.
   const ScriptureTablesResult walked =

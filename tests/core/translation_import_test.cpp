@@ -36,6 +36,13 @@
 namespace orvalia {
 namespace {
 
+// The import's messages as their bytes, for comparing with a table's.
+std::vector<std::string> BytesOf(const std::vector<Utf8Text>& texts) {
+  std::vector<std::string> bytes;
+  for (const Utf8Text& text : texts) bytes.push_back(text.bytes());
+  return bytes;
+}
+
 using testing::TempDir;
 
 // A verse as the writers render it: plain words, or the first verse with a
@@ -225,7 +232,7 @@ std::string Json(const std::vector<FixtureBook>& books) {
                             {"chapters", std::move(chapters)}};
     if (book.index % 2 == 0) {
       entry["name"] =
-          Utf8FromLatin1(GetCanonicalBooks()[book.index].caption_name);
+          Utf8FromLatin1(GetCanonicalBooks()[book.index].caption_name).bytes();
     }
     out.push_back(std::move(entry));
   }
@@ -324,7 +331,7 @@ TEST_P(TranslationImportTest, WritesTheCanonWithTheTextRulesAndItsHeader) {
   const TranslationImportResult result = Import(Canon());
   ASSERT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.format, GetParam().format) << "found from the content";
-  EXPECT_EQ(result.skipped, GetParam().skipped);
+  EXPECT_EQ(BytesOf(result.skipped), GetParam().skipped);
 
   const std::string old_text = Read("VELHO.DAT");
   // The note between "Deus" and "fez" is gone and the two words stay apart;
@@ -395,8 +402,9 @@ void ExpectRefused(const TranslationImportOptions& options,
   out.Write("TST/TRADUCAO.TXT", "anterior");
   const TranslationImportResult result = ImportTranslation(options);
   EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find(expected), std::string::npos) << result.error;
-  EXPECT_EQ(result.error.find('\n'), std::string::npos) << "one line";
+  EXPECT_NE(result.error.bytes().find(expected), std::string::npos)
+      << result.error;
+  EXPECT_EQ(result.error.bytes().find('\n'), std::string::npos) << "one line";
   EXPECT_EQ(out.Read("TST/TRADUCAO.TXT"), "anterior");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.path()),
                           std::filesystem::directory_iterator()),
@@ -515,8 +523,8 @@ TEST(TranslationFolderTest, RefusesToReplaceAFolderThatIsNotATranslation) {
   options.folder = out.path() / "pessoal";
   const TranslationImportResult result = ImportTranslation(options);
   EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find(options.folder.string() +
-                              ": a pasta guarda outros arquivos"),
+  EXPECT_NE(result.error.bytes().find(options.folder.string() +
+                                      ": a pasta guarda outros arquivos"),
             std::string::npos)
       << result.error;
   EXPECT_EQ(out.Read("pessoal/carta.txt"), "minha");
@@ -532,12 +540,12 @@ TEST(TranslationFolderTest, ReplacesAnEarlierImportAndTakesGivenNames) {
   options.input = source.Write("b.xml", Zefania(Canon()));
   options.folder = out.path() / "TST";
   options.name =
-      "Minha B\xC3\xAD"
-      "blia";
+      Utf8Text(Utf8View("Minha B\xC3\xAD"
+                        "blia"));
   options.abbreviation = "MB-1";
   options.credit =
-      "Dom\xC3\xADnio p\xC3\xBA"
-      "blico";
+      Utf8Text(Utf8View("Dom\xC3\xADnio p\xC3\xBA"
+                        "blico"));
   const TranslationImportResult result = ImportTranslation(options);
   ASSERT_TRUE(result.ok) << result.error;
   const std::string description = out.Read("TST/TRADUCAO.TXT");
@@ -562,7 +570,7 @@ TEST(TranslationFolderTest, ReplacesAnEarlierImportAndTakesGivenNames) {
   }
   EXPECT_EQ(out.Read("TST/VELHO.DAT").substr(0, 9), "G\xEAnesis 1");
   options.abbreviation = "duas palavras";
-  EXPECT_NE(ImportTranslation(options).error.find("abreviatura"),
+  EXPECT_NE(ImportTranslation(options).error.bytes().find("abreviatura"),
             std::string::npos);
 }
 
@@ -606,7 +614,7 @@ TEST_P(TranslationImportTest, AVerseGivenTwiceIsJoinedAndListed) {
             "1 ao atardecer. Mois\xE9s");
   EXPECT_EQ(VerseLine(Read("VELHO.DAT"), "Malaquias 2", 2), "2 dois");
   ASSERT_EQ(result.warnings.size(), 1u);
-  EXPECT_TRUE(result.warnings[0].starts_with("Malaquias 2:1: "))
+  EXPECT_TRUE(result.warnings[0].bytes().starts_with("Malaquias 2:1: "))
       << result.warnings[0];
 }
 
@@ -618,7 +626,7 @@ TEST_P(TranslationImportTest, AnEmptyChapterIsKeptAndListed) {
   books[kMalachi].chapters[1].clear();
   const TranslationImportResult result = Import(books);
   ASSERT_TRUE(result.ok) << result.error;
-  EXPECT_EQ(result.warnings,
+  EXPECT_EQ(BytesOf(result.warnings),
             std::vector<std::string>{
                 "Malaquias 2: cap\xC3\xADtulo vazio, importado sem vers\xC3\xAD"
                 "culos"});
@@ -844,7 +852,7 @@ TEST(AbbreviationTest, TheSourcesOwnIsMadeUsableTheUsersIsChecked) {
     if (c.ok) {
       EXPECT_EQ(result.description.abbreviation, c.expected);
     } else {
-      EXPECT_NE(result.error.find(c.expected), std::string::npos)
+      EXPECT_NE(result.error.bytes().find(c.expected), std::string::npos)
           << result.error;
     }
   }
@@ -929,7 +937,8 @@ TEST(SourceFileTest, OnlyRegularFilesAreRead) {
     options.folder = out.path() / "TST";
     const TranslationImportResult result = ImportTranslation(options);
     EXPECT_FALSE(result.ok) << c.input;
-    EXPECT_NE(result.error.find("não é um arquivo comum"), std::string::npos)
+    EXPECT_NE(result.error.bytes().find("não é um arquivo comum"),
+              std::string::npos)
         << result.error;
   }
 }
@@ -986,7 +995,7 @@ TEST(TranslationFolderTest, NothingOfTheUsersIsLost) {
   out.Write("TST/carta.txt", "minha");
   TranslationImportResult result = ImportTranslation(options);
   EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find("a pasta guarda outros arquivos"),
+  EXPECT_NE(result.error.bytes().find("a pasta guarda outros arquivos"),
             std::string::npos)
       << result.error;
   EXPECT_EQ(out.Read("TST/carta.txt"), "minha");
@@ -1019,9 +1028,10 @@ TEST(TranslationFolderTest, NothingOfTheUsersIsLost) {
   options.folder = out.path() / "arquivo" / "TST";
   result = ImportTranslation(options);
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.error.rfind(options.folder.string() + ": ", 0), 0u)
+  EXPECT_EQ(result.error.bytes().rfind(options.folder.string() + ": ", 0), 0u)
       << result.error;
-  EXPECT_EQ(result.error.find(".novo-"), std::string::npos) << result.error;
+  EXPECT_EQ(result.error.bytes().find(".novo-"), std::string::npos)
+      << result.error;
 }
 
 // A program that reads the translation from its working folder while the
@@ -1150,7 +1160,8 @@ TEST(TranslationFolderTest, ReplacesOnlyAFolderWithItsOwnMark) {
       EXPECT_EQ(out.Read("TST/VELHO.DAT").substr(0, 9), "G\xEAnesis 1");
       EXPECT_TRUE(std::filesystem::exists(out.path() / "TST" / mark));
     } else {
-      EXPECT_NE(result.error.find("nada foi mudado"), std::string::npos);
+      EXPECT_NE(result.error.bytes().find("nada foi mudado"),
+                std::string::npos);
       for (const char* file : c.files) {
         EXPECT_EQ(out.Read(std::string("TST/") + file), "anterior") << file;
       }
@@ -1347,7 +1358,7 @@ TEST(TranslationFolderTest, FilesThatDifferFromTheRecordAreRefused) {
       EXPECT_TRUE(load.translation.has_value()) << load.error;
     } else {
       EXPECT_FALSE(load.translation.has_value());
-      EXPECT_EQ(load.error.rfind(c.refusal, 0), 0u) << load.error;
+      EXPECT_EQ(load.error.bytes().rfind(c.refusal, 0), 0u) << load.error;
     }
   }
 }

@@ -14,12 +14,13 @@ namespace {
 
 // Two made-up chapters of the New Testament's first book.
 const std::string kFile = Latin1FromUtf8(
-    "Mateus 1\r\n"
-    "1 Um amor.\r\n"
-    "2 Mateus ama.\r\n"
-    "Mateus 2\r\n"
-    "1 Coração e coracao; AMOR.\r\n"
-    "2 Nada aqui.\r\n");
+                              "Mateus 1\r\n"
+                              "1 Um amor.\r\n"
+                              "2 Mateus ama.\r\n"
+                              "Mateus 2\r\n"
+                              "1 Coração e coracao; AMOR.\r\n"
+                              "2 Nada aqui.\r\n")
+                              .str();
 
 // Chapter starts plus the end sentinel, as the generated tables hold them.
 std::vector<std::uint32_t> TableOf(const std::string& file) {
@@ -32,10 +33,10 @@ std::vector<std::string> List(std::string_view file, ChapterTable table,
   std::vector<std::string> lines;
   ListVerses(file, 0, Testament::kNew, table, TermFinder(term, folded),
              [&](const VerseHit& hit) {
-               lines.push_back(Utf8FromLatin1(hit.book->caption_name) + " " +
-                               std::to_string(hit.chapter) + ":" +
+               lines.push_back(Utf8FromLatin1(hit.book->caption_name).bytes() +
+                               " " + std::to_string(hit.chapter) + ":" +
                                std::to_string(hit.verse) + " " +
-                               Utf8FromLatin1(hit.text));
+                               Utf8FromLatin1(hit.text).bytes());
              });
   return lines;
 }
@@ -51,8 +52,10 @@ TEST(VerseListingTest, ListsVersesNotHeadingsNorNumbers) {
   EXPECT_EQ(List(file, table, "amor", true),
             (std::vector<std::string>{"Mateus 1:1 Um amor.",
                                       "Mateus 2:1 Coração e coracao; AMOR."}));
-  EXPECT_EQ(List(file, table, Latin1FromUtf8("coração"), false).size(), 0u);
-  EXPECT_EQ(List(file, table, Latin1FromUtf8("Coração"), false).size(), 1u);
+  EXPECT_EQ(List(file, table, Latin1FromUtf8("coração").str(), false).size(),
+            0u);
+  EXPECT_EQ(List(file, table, Latin1FromUtf8("Coração").str(), false).size(),
+            1u);
   EXPECT_TRUE(List(file, table, "1", false).empty());
   EXPECT_TRUE(List(file, table, "ausente", true).empty());
 
@@ -109,8 +112,8 @@ TEST(VerseListingTest, GivesTheSameInPieces) {
 }
 
 TEST(VerseListingTest, MarksEveryMatchOnce) {
-  const TermFinder finder(Latin1FromUtf8("coracao"), true);
-  const std::string text = Latin1FromUtf8("Coração e coracao; CORAÇÃO");
+  const TermFinder finder(Latin1FromUtf8("coracao").str(), true);
+  const std::string text = Latin1FromUtf8("Coração e coracao; CORAÇÃO").str();
   std::vector<std::size_t> at;
   ForEachMatch(text, finder, 7, [&](std::size_t offset, std::size_t length) {
     EXPECT_EQ(length, 7u);

@@ -15,7 +15,7 @@ namespace {
 // The verse as converted, or "refused: <message>".
 std::string Converted(const std::string& utf8) {
   try {
-    return ConvertVerse(utf8, "Livro 1:1");
+    return ConvertVerse(Utf8View(utf8), "Livro 1:1");
   } catch (const ImportError& error) {
     return "refused: " + error.message;
   }

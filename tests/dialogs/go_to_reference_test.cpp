@@ -111,7 +111,8 @@ class GoToReferenceTest : public testing::ReaderDialogFixture {
       }
       QTest::keyClick(field, Qt::Key_Return);
       if (box->Ended()) return;
-      refusal = Utf8FromLatin1(box->GetText(ir_para::kRefusalLine, 200));
+      refusal =
+          Utf8FromLatin1(box->GetText(ir_para::kRefusalLine, 200)).bytes();
       QTest::keyClick(field, Qt::Key_Escape);
     });
     // Back from an earlier box, the reader is the active window again.
@@ -158,7 +159,7 @@ TEST_F(GoToReferenceTest, EachFormSelectsItsChapterAndVerses) {
               c.chapter_list == kOldChapterList ? "VELHO TESTAMENTO"
                                                 : "NOVO TESTAMENTO");
     const std::string text = Text();
-    EXPECT_EQ(Utf8FromLatin1(testing::FirstLine(text)), c.caption);
+    EXPECT_EQ(Utf8FromLatin1(testing::FirstLine(text)).bytes(), c.caption);
     EXPECT_EQ(dialog_->focusWidget(), View());
 
     const std::vector<std::string> lines = LinesOf(text);
@@ -249,7 +250,7 @@ TEST_F(GoToReferenceTest, TheContextMenuOffersItFirstAndCopiesWithIt) {
   });
   actions[0]->trigger();
   menu->close();
-  EXPECT_EQ(Utf8FromLatin1(testing::FirstLine(Text())), "Salmos 23");
+  EXPECT_EQ(Utf8FromLatin1(testing::FirstLine(Text())).bytes(), "Salmos 23");
   EXPECT_TRUE(Selected().starts_with("4 "));
 
   // The menu's own Copy copies with the reference too.
@@ -261,14 +262,16 @@ TEST_F(GoToReferenceTest, TheContextMenuOffersItFirstAndCopiesWithIt) {
   copy->trigger();
   menu->close();
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
-            Utf8FromLatin1(Selected()) + "\n(Salmos 23:4, BLIVRE)");
+            Utf8FromLatin1(Selected()).bytes() + "\n(Salmos 23:4, BLIVRE)");
 }
 
 TEST_F(GoToReferenceTest, ACopyFromTheTextCarriesItsReference) {
   GoTo("Jo 3:16-17");
   const std::vector<std::string> lines = LinesOf(Text());
-  const std::string verses = Utf8FromLatin1(
-      lines[LineOfVerse(Text(), 16)] + "\n" + lines[LineOfVerse(Text(), 17)]);
+  const std::string verses =
+      Utf8FromLatin1(lines[LineOfVerse(Text(), 16)] + "\n" +
+                     lines[LineOfVerse(Text(), 17)])
+          .bytes();
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->clear();
   QTest::keyClick(View(), Qt::Key_C, Qt::ControlModifier);
@@ -296,7 +299,7 @@ TEST_F(GoToReferenceTest, ACopyFromTheTextCarriesItsReference) {
   // The button still copies the whole view, as it is.
   clipboard->clear();
   QTest::mouseClick(dialog_->Control(kCopy), Qt::LeftButton);
-  std::string whole = Utf8FromLatin1(Text());
+  std::string whole = Utf8FromLatin1(Text()).bytes();
   for (std::size_t at; (at = whole.find("\r\n")) != std::string::npos;) {
     whole.replace(at, 2, "\n");
   }

@@ -16,11 +16,13 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/dialog.h"
 #include "platform/qt_dialog.h"
 #include "platform/window.h"
+#include "scripture/latin1.h"
 
 namespace orvalia::platform {
 namespace {
@@ -200,8 +202,8 @@ TEST_F(DialogTest, ProgramChangesNeverNotify) {
 
 TEST_F(DialogTest, ListAndComboSelectionsAndItems) {
   auto dialog = Open();
-  EXPECT_EQ(dialog->AddItem(kCombo, "G\xEAnesis 1"), 0);
-  EXPECT_EQ(dialog->AddItem(kCombo, "G\xEAnesis 2"), 1);
+  EXPECT_EQ(dialog->AddItem(kCombo, std::string_view("G\xEAnesis 1")), 0);
+  EXPECT_EQ(dialog->AddItem(kCombo, std::string_view("G\xEAnesis 2")), 1);
   // Qt would select the first item added; the combo starts unselected.
   EXPECT_EQ(dialog->GetSelection(kCombo), -1);
   dialog->SetSelection(kCombo, 1);
@@ -225,7 +227,8 @@ TEST_F(DialogTest, ListAndComboSelectionsAndItems) {
 
 TEST_F(DialogTest, TextsCrossAsLatin1WithCrLfLineEnds) {
   auto dialog = Open();
-  dialog->SetText(kEdit, "1 No princ\xEDpio\r\n2 E a terra\r\n");
+  dialog->SetText(kEdit,
+                  std::string_view("1 No princ\xEDpio\r\n2 E a terra\r\n"));
   EXPECT_EQ(Widget<QTextEdit>(*dialog, kEdit)->toPlainText(),
             QString::fromUtf8("1 No princípio\n2 E a terra\n"));
   EXPECT_EQ(dialog->GetText(kEdit, 14200),
@@ -250,7 +253,7 @@ TEST_F(DialogTest, ClickingAListItemSelectsItAndNotifies) {
   on_init = [](Dialog& d) {
     d.AddItem(kList, "Atos");
     d.AddItem(kList, "Colossenses");
-    d.AddItem(kQuietList, "Amós");
+    d.AddItem(kQuietList, "Amós"_latin1);
   };
   int selected_when_notified = -2;
   on_command = [&](Dialog& d, const Message& m) {
@@ -487,8 +490,9 @@ TEST_F(DialogTest, MessageBoxShowsTextAndCaptionAndReturnsOk) {
     seen_caption = box->windowTitle();
     box->accept();
   });
-  EXPECT_EQ(dialog->ShowMessageBox("Palavra n\xE3o encontrada", "amor",
-                                   kMbOk | kMbIconExclamation | kMbSystemModal),
+  EXPECT_EQ(dialog->ShowMessageBox(
+                std::string_view("Palavra n\xE3o encontrada"), "amor",
+                kMbOk | kMbIconExclamation | kMbSystemModal),
             kIdOk);
   EXPECT_EQ(seen_text, QString::fromUtf8("Palavra não encontrada"));
   EXPECT_EQ(seen_caption, "amor");

@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/qt_dialog.h"
 #include "tests/support/message_box_answerer.h"
@@ -56,7 +57,7 @@ class PrintTextTest : public ::testing::Test {
       : dialog_(nullptr, kTemplate, IgnoreMessages, nullptr, &printer_),
         on_default_printer_(nullptr, kTemplate, IgnoreMessages) {
     dialog_.AddItem(1000, "Mateus 5");
-    dialog_.AddItem(1000, "Jo\xE3o 3");
+    dialog_.AddItem(1000, std::string_view("Jo\xE3o 3"));
   }
 
   static bool IgnoreMessages(platform::Dialog&, const platform::Message&) {

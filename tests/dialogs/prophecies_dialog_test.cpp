@@ -107,10 +107,10 @@ class ProphecyDialogTest : public ::testing::Test {
 
 void PrintTo(const ProphecyDialogTest::Shown& s, std::ostream* os) {
   *os << s.prophecy_entry << "/" << s.fulfilment_entry << " ["
-      << Utf8FromLatin1(s.prophecy_label) << "] "
-      << Utf8FromLatin1(s.prophecy_chapter) << " | ["
-      << Utf8FromLatin1(s.fulfilment_label) << "] "
-      << Utf8FromLatin1(s.fulfilment_chapter);
+      << Utf8FromLatin1(s.prophecy_label).bytes() << "] "
+      << Utf8FromLatin1(s.prophecy_chapter).bytes() << " | ["
+      << Utf8FromLatin1(s.fulfilment_label).bytes() << "] "
+      << Utf8FromLatin1(s.fulfilment_chapter).bytes();
 }
 
 TEST_F(ProphecyDialogTest, OpensWithAllPairsListedAndTheFirstOnShow) {
@@ -226,7 +226,7 @@ TEST_F(ProphecyDialogTest, EachPrintAndCopyButtonTakesItsOwnViewOfThePair) {
       {1, kCopyFulfilment, kFulfilmentText, "Mateus 28"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(Utf8FromLatin1(c.first_line));
+    SCOPED_TRACE(Utf8FromLatin1(c.first_line).bytes());
     ClickEntry(kProphecyList, c.entry);
     const std::string view = Text(c.view);
     ASSERT_EQ(FirstLine(view), c.first_line);

@@ -74,7 +74,7 @@ inline void NulInsideJohn316(const std::filesystem::path& folder) {
 
 // The captions as a tool that assumes UTF-8 rewrites them: "JoÃ£o".
 inline void CaptionsRecoded(const std::filesystem::path& folder) {
-  Write(folder / "NOVO.IDX", Utf8FromLatin1(Read(folder / "NOVO.IDX")));
+  Write(folder / "NOVO.IDX", Utf8FromLatin1(Read(folder / "NOVO.IDX")).bytes());
 }
 
 // The same size, one letter changed: only the checksum tells.

@@ -27,9 +27,9 @@ class MessageBoxAnswerer {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) return;
-      boxes_.push_back({platform::FromQString(box->text()),
-                        platform::FromQString(box->windowTitle()), box->icon(),
-                        box->windowTitle()});
+      boxes_.push_back({platform::FromQString(box->text()).str(),
+                        platform::FromQString(box->windowTitle()).str(),
+                        box->icon(), box->windowTitle()});
       box->accept();
     });
     timer_.start(5);

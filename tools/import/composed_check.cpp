@@ -19,8 +19,8 @@ PassageWording FindPassageWording(const ComposedLine& passage,
   }
   if (book == nullptr) return result;
   result.book_found = true;
-  const std::string where =
-      Utf8FromLatin1(passage.book) + ' ' + std::to_string(passage.chapter);
+  const std::string where = Utf8FromLatin1(passage.book).bytes() + ' ' +
+                            std::to_string(passage.chapter);
   if (passage.chapter < 1 ||
       static_cast<std::size_t>(passage.chapter) > book->chapters.size()) {
     result.error = "a tradução não tem o capítulo " + where;
@@ -59,8 +59,8 @@ void CheckComposedTexts(const std::vector<Book>& books) {
       if (line.kind != ComposedLineKind::kPassage) continue;
       const PassageWording found = FindPassageWording(line, books);
       if (!found.error.empty()) {
-        throw ImportError{name + " cita " + Utf8FromLatin1(line.head) + ": " +
-                          found.error};
+        throw ImportError{name + " cita " + Utf8FromLatin1(line.head).bytes() +
+                          ": " + found.error};
       }
     }
     const std::size_t size = ComposedTextSize(text, books);

@@ -33,7 +33,7 @@ bool SameLetters(std::string_view a, std::string_view b) {
 const CanonicalBook* CanonBook(const std::string& abbrev,
                                const std::string& name) {
   if (const CanonicalBook* book = FindJsonBook(abbrev)) return book;
-  const std::string latin1_name = Latin1FromUtf8(name);
+  const std::string latin1_name = Latin1FromUtf8(Utf8View(name));
   for (const CanonicalBook& book : GetCanonicalBooks()) {
     if (!name.empty() && SameLetters(latin1_name, book.caption_name)) {
       return &book;

@@ -37,11 +37,13 @@ constexpr const char* kUsage =
 constexpr const char* kProgramDataOption = "--dados-do-programa";
 
 // Text from the Bible, its file name or the arguments, for the terminal.
-std::string Shown(std::string_view utf8) {
-  return orvalia::VisibleControls(utf8, orvalia::TextEncoding::kUtf8);
+// The one place where the importer's UTF-8 goes out: as bytes for printf's
+// arguments, never as its format.
+std::string Shown(orvalia::Utf8View utf8) {
+  return orvalia::VisibleControls(utf8.bytes(), orvalia::TextEncoding::kUtf8);
 }
 
-void ReportFailure(const std::string& error) {
+void ReportFailure(orvalia::Utf8View error) {
   std::fprintf(stderr, "orvalia-import: %s\n", Shown(error).c_str());
 }
 
@@ -78,11 +80,11 @@ int main(int argc, char** argv) {
       options.format = orvalia::ParseSourceFormat(argv[++i]);
       if (!options.format) return Usage();
     } else if (arg == "--nome" && has_value) {
-      options.name = argv[++i];
+      options.name = orvalia::Utf8Text(orvalia::Utf8View(argv[++i]));
     } else if (arg == "--abreviatura" && has_value) {
       options.abbreviation = argv[++i];
     } else if (arg == "--credito" && has_value) {
-      options.credit = argv[++i];
+      options.credit = orvalia::Utf8Text(orvalia::Utf8View(argv[++i]));
     } else if (arg == kProgramDataOption) {
       program_data = true;
     } else if (arg.size() > 1 && arg.front() == '-') {
@@ -108,20 +110,21 @@ int main(int argc, char** argv) {
       "orvalia-import: %s (%s) importada de %s (%s) para %s\n",
       Shown(orvalia::Utf8FromLatin1(result.description.name)).c_str(),
       Shown(orvalia::Utf8FromLatin1(result.description.abbreviation)).c_str(),
-      Shown(options.input.string()).c_str(),
+      Shown(orvalia::FileNameText(options.input)).c_str(),
       orvalia::SourceFormatName(result.format),
-      Shown(options.folder.string()).c_str());
+      Shown(orvalia::FileNameText(options.folder)).c_str());
   if (!result.skipped.empty()) {
-    std::string list;
-    for (const std::string& book : result.skipped) {
-      list += (list.empty() ? "" : ", ") + book;
+    orvalia::Utf8Text list;
+    for (const orvalia::Utf8Text& book : result.skipped) {
+      if (!list.empty()) list += ", ";
+      list += book;
     }
     std::printf(
         "orvalia-import: livros fora do cânon e arquivos que não são livros, "
         "deixados de lado: %s\n",
         Shown(list).c_str());
   }
-  for (const std::string& warning : result.warnings) {
+  for (const orvalia::Utf8Text& warning : result.warnings) {
     std::printf("orvalia-import: aviso: %s\n", Shown(warning).c_str());
   }
   return 0;

@@ -26,7 +26,7 @@ namespace orvalia {
 namespace {
 
 std::string Where(const CanonicalBook& book, int chapter, int verse) {
-  std::string where = Utf8FromLatin1(book.caption_name) + ' ' +
+  std::string where = Utf8FromLatin1(book.caption_name).bytes() + ' ' +
                       std::to_string(chapter) + ':' + std::to_string(verse);
   return where;
 }
@@ -116,9 +116,9 @@ Book LoadBook(const std::filesystem::path& source_dir,
   for (std::size_t c = 0; c < json.size(); ++c) {
     const nlohmann::json& chapter = json[c];
     if (!chapter.is_array() || chapter.empty()) {
-      throw ImportError{file + ": " + Utf8FromLatin1(canon.caption_name) + ' ' +
-                        std::to_string(c + 1) +
-                        ": esperava-se uma lista de versículos"};
+      throw ImportError{
+          file + ": " + Utf8FromLatin1(canon.caption_name).bytes() + ' ' +
+          std::to_string(c + 1) + ": esperava-se uma lista de versículos"};
     }
     std::vector<std::string> verses;
     for (std::size_t v = 0; v < chapter.size(); ++v) {
@@ -128,11 +128,11 @@ Book LoadBook(const std::filesystem::path& source_dir,
       if (!chapter[v].is_string()) {
         throw ImportError{where + ": o versículo não é um texto"};
       }
-      std::string verse =
-          ConvertVerse(corrections.Apply(canon, static_cast<int>(c + 1),
-                                         static_cast<int>(v + 1),
-                                         chapter[v].get<std::string>(), where),
-                       where);
+      std::string verse = ConvertVerse(
+          Utf8View(corrections.Apply(canon, static_cast<int>(c + 1),
+                                     static_cast<int>(v + 1),
+                                     chapter[v].get<std::string>(), where)),
+          where);
       CheckNoNoteMarker(verse, where);
       verses.push_back(std::move(verse));
     }
@@ -252,7 +252,7 @@ ImportResult ImportScripture(const ImportOptions& options) {
   try {
     return Run(options);
   } catch (const ImportError& e) {
-    return ImportResult{false, e.message};
+    return ImportResult{false, Utf8Text(e.message)};
   }
 }
 

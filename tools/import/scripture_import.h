@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "scripture/canonical_books.h"
+#include "scripture/encoded_text.h"
 #include "tools/import/bible_text.h"
 #include "tools/import/testament_builder.h"
 #include "tools/import/text_corrections.h"
@@ -31,7 +32,7 @@ struct ImportOptions {
 
 struct ImportResult {
   bool ok = false;
-  std::string error;  // one line naming the file, and book, chapter, verse
+  Utf8Text error;  // one line naming the file, and book, chapter, verse
 };
 
 // The books of a source in the Bible JSON layout (books/<name>.json), in

@@ -40,17 +40,19 @@ std::string& SourceBible::StartVerse(SourceBook& book, int chapter, int verse) {
   std::string& text = book.Verse(chapter, verse);
   if (!text.empty()) {
     text += ' ';
-    warnings.push_back(Utf8FromLatin1(book.canon->caption_name) + ' ' +
-                       std::to_string(chapter) + ':' + std::to_string(verse) +
-                       ": o número do versículo aparece mais de uma vez; os "
-                       "textos foram unidos");
+    warnings.push_back(
+        Utf8FromLatin1(book.canon->caption_name) +
+        Utf8View(' ' + std::to_string(chapter) + ':' + std::to_string(verse)) +
+        ": o número do versículo aparece mais de uma vez; os textos foram "
+        "unidos");
   }
   return text;
 }
 
 void SourceBible::Skip(const std::string& name) {
-  if (std::find(skipped.begin(), skipped.end(), name) == skipped.end()) {
-    skipped.push_back(name);
+  if (std::find(skipped.begin(), skipped.end(), Utf8View(name)) ==
+      skipped.end()) {
+    skipped.push_back(Utf8Text(name));
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scripture/canonical_books.h"
+#include "scripture/encoded_text.h"
 
 namespace orvalia {
 
@@ -45,9 +46,9 @@ struct SourceBible {
   // Canon books only, as found; a deque, so a book stays where it is while
   // the next ones are added.
   std::deque<SourceBook> books;
-  std::vector<std::string> skipped;  // other books, by the source's names
+  std::vector<Utf8Text> skipped;  // other books, by the source's names
   // What was imported but deserves a look, one line each (UTF-8).
-  std::vector<std::string> warnings;
+  std::vector<Utf8Text> warnings;
   TranslationInfo info;
 
   // The book's entry, made on first use.

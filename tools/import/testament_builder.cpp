@@ -19,7 +19,8 @@ TestamentOutput BuildTestament(const std::vector<Book>& books, Testament t) {
     for (std::size_t c = 0; c < book.chapters.size(); ++c) {
       const std::string caption =
           std::string(book.canon->caption_name) + ' ' + std::to_string(c + 1);
-      const std::string where = book.file + ": " + Utf8FromLatin1(caption);
+      const std::string where =
+          book.file + ": " + Utf8FromLatin1(caption).bytes();
       if (caption.size() > kMaxCaptionLength) {
         throw ImportError{where + ": título com mais de " +
                           std::to_string(kMaxCaptionLength) + " caracteres"};

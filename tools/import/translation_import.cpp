@@ -31,14 +31,14 @@ constexpr struct {
 constexpr std::size_t kSniffSize = 4096;
 
 std::string BookName(const CanonicalBook& book) {
-  return Utf8FromLatin1(book.caption_name);
+  return Utf8FromLatin1(book.caption_name).bytes();
 }
 
 // The 66 books in canonical order, each checked and converted to Latin-1;
 // an empty chapter is kept, without verses, and listed in `warnings`.
 std::vector<Book> CanonBooks(const SourceBible& source,
                              const std::filesystem::path& input,
-                             std::vector<std::string>& warnings) {
+                             std::vector<Utf8Text>& warnings) {
   std::vector<Book> books;
   for (const CanonicalBook& canon : GetCanonicalBooks()) {
     const SourceBook* found = nullptr;
@@ -64,12 +64,13 @@ std::vector<Book> CanonBooks(const SourceBible& source,
         const std::string where = found->file + ": " + BookName(canon) + ' ' +
                                   std::to_string(c + 1) + ':' +
                                   std::to_string(v + 1);
-        converted.push_back(ConvertVerse(verses[v], where));
+        converted.push_back(ConvertVerse(Utf8View(verses[v]), where));
         any = any || !converted.back().empty();
       }
       if (!any) {
-        warnings.push_back(BookName(canon) + ' ' + std::to_string(c + 1) +
-                           ": capítulo vazio, importado sem versículos");
+        warnings.push_back(
+            Utf8Text(BookName(canon) + ' ' + std::to_string(c + 1) +
+                     ": capítulo vazio, importado sem versículos"));
       }
       book.chapters.push_back(std::move(converted));
     }
@@ -150,12 +151,12 @@ XmlSource ReadXmlSource(const std::filesystem::path& input) {
 // "BIBLE.SPARV") or of the input's name: accents taken off the letters,
 // dots and spaces made dashes, anything else left out; empty when nothing
 // is left.
-std::string UsableAbbreviation(std::string_view utf8) {
+std::string UsableAbbreviation(Utf8View name) {
   // Latin-1 0xC0 to 0xFF without their accents; '\0' for no letter.
   static constexpr char kBase[] =
       "AAAAAAACEEEEIIII\0NOOOOO\0OUUUUY\0\0aaaaaaaceeeeiiii\0nooooo\0ouuuuy\0y";
   std::string out;
-  for (const char c : Latin1FromUtf8(utf8)) {
+  for (const char c : Latin1FromUtf8(name).str()) {
     if (out.size() == kMaxAbbreviationLength) break;
     const auto byte = static_cast<unsigned char>(c);
     const char plain = byte >= 0xC0           ? kBase[byte - 0xC0]
@@ -174,9 +175,9 @@ TranslationDescription Describe(const TranslationImportOptions& options,
   // usable, for the user cannot mend it.
   std::string abbreviation = options.abbreviation.value_or("");
   if (!options.abbreviation) {
-    abbreviation = UsableAbbreviation(info.abbreviation);
+    abbreviation = UsableAbbreviation(Utf8View(info.abbreviation));
     if (abbreviation.empty()) {
-      abbreviation = UsableAbbreviation(options.input.stem().string());
+      abbreviation = UsableAbbreviation(FileNameText(options.input.stem()));
     }
     if (abbreviation.empty()) abbreviation = "BIBLIA";
   }
@@ -188,15 +189,18 @@ TranslationDescription Describe(const TranslationImportOptions& options,
   }
   TranslationDescription d;
   d.abbreviation = abbreviation;
-  d.name = ConvertVerse(options.name.value_or(info.name), "nome (--nome)");
+  d.name =
+      ConvertVerse(options.name ? options.name->view() : Utf8View(info.name),
+                   "nome (--nome)");
   if (d.name.empty()) d.name = abbreviation;
   if (d.name.size() > kMaxTranslationNameLength) {
     throw ImportError{"nome (--nome): mais de " +
                       std::to_string(kMaxTranslationNameLength) +
                       " caracteres"};
   }
-  d.credit =
-      ConvertVerse(options.credit.value_or(info.credit), "crédito (--credito)");
+  d.credit = ConvertVerse(
+      options.credit ? options.credit->view() : Utf8View(info.credit),
+      "crédito (--credito)");
   if (d.credit.size() > kMaxCreditLength) {
     throw ImportError{"crédito (--credito): mais de " +
                       std::to_string(kMaxCreditLength) + " caracteres"};
@@ -315,7 +319,7 @@ TranslationImportResult ImportTranslation(
     return Run(options, true);
   } catch (const ImportError& e) {
     TranslationImportResult result;
-    result.error = e.message;
+    result.error = Utf8Text(e.message);
     return result;
   }
 }
@@ -326,7 +330,7 @@ TranslationImportResult CheckTranslationSource(
     return Run(options, false);
   } catch (const ImportError& e) {
     TranslationImportResult result;
-    result.error = e.message;
+    result.error = Utf8Text(e.message);
     return result;
   }
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "scripture/encoded_text.h"
 #include "translation/translation_description.h"
 
 namespace orvalia {
@@ -24,21 +25,21 @@ struct TranslationImportOptions {
   std::filesystem::path input;         // a file, a folder or a zip archive
   std::filesystem::path folder;        // the translation folder to write
   std::optional<SourceFormat> format;  // found from the content when unset
-  // UTF-8; each replaces what the source's header says.
-  std::optional<std::string> name;
-  std::optional<std::string> abbreviation;
-  std::optional<std::string> credit;
+  // Each replaces what the source's header says.
+  std::optional<Utf8Text> name;
+  std::optional<std::string> abbreviation;  // ASCII letters, digits, - and _
+  std::optional<Utf8Text> credit;
 };
 
 struct TranslationImportResult {
   bool ok = false;
-  std::string error;  // one line naming the file, and book and chapter or
-                      // line, in Portuguese
+  Utf8Text error;  // one line naming the file, and book and chapter or
+                   // line, in Portuguese
   SourceFormat format = SourceFormat::kOsis;
-  std::vector<std::string> skipped;  // books outside the canon, as named
-  // What was imported but deserves a look: one line each, UTF-8, naming
-  // book, chapter and verse.
-  std::vector<std::string> warnings;
+  std::vector<Utf8Text> skipped;  // books outside the canon, as named
+  // What was imported but deserves a look: one line each, naming book,
+  // chapter and verse.
+  std::vector<Utf8Text> warnings;
   TranslationDescription description;
 };
 

@@ -67,8 +67,9 @@ const char* ScriptOf(char32_t cp) {
 
 }  // namespace
 
-std::string ConvertVerse(std::string_view utf8, const std::string& where) {
-  const PlainText plain = PlainLatin1FromUtf8(utf8);
+std::string ConvertVerse(Utf8View source, const std::string& where) {
+  const std::string_view utf8 = source.bytes();
+  const PlainText plain = PlainLatin1FromUtf8(source);
   if (plain.not_utf8) {
     throw ImportError{where + ": o texto não é UTF-8 válido"};
   }

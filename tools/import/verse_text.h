@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "scripture/encoded_text.h"
+
 namespace orvalia {
 
 // One verse as the data files hold it: Latin-1 on one line, every kind of
@@ -15,7 +17,7 @@ namespace orvalia {
 // begins with `where` and names the character and its word, or, for a
 // letter of another writing system (Greek, Cyrillic, Hebrew ...), the
 // writing system instead of the word.
-std::string ConvertVerse(std::string_view utf8, const std::string& where);
+std::string ConvertVerse(Utf8View source, const std::string& where);
 
 }  // namespace orvalia
 
