@@ -152,15 +152,31 @@ bool HoldsCtrlZ(const char* from, const char* to) {
              nullptr;
 }
 
+// The start of the line that `p` lies in, not before `begin`.
+const char* LineStart(const char* begin, const char* p) {
+  while (p > begin && p[-1] != '\n') --p;
+  return p;
+}
+
+// The reads of the lines that begin at `start` and end before `end`; a line
+// without its newline is left for the next bytes.
+long ReadsOfWholeLines(const char* start, const char* end) {
+  long reads = 0;
+  while (start < end) {
+    const char* lf = static_cast<const char*>(
+        std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
+    if (lf == nullptr) break;
+    reads += ReadsOfLine(start, lf);
+    start = lf + 1;
+  }
+  return reads;
+}
+
 }  // namespace
 
 long CountLineReads(std::string_view lines) {
   const char* const begin = lines.data();
   const char* const end = begin + lines.size();
-  const auto line_start = [begin](const char* p) {
-    while (p > begin && p[-1] != '\n') --p;
-    return p;
-  };
   long reads = 0;
   const char* p = begin;
   // Each newline of a block ends a line of one read; a block without one
@@ -171,27 +187,16 @@ long CountLineReads(std::string_view lines) {
     const char* lf = static_cast<const char*>(std::memchr(
         p + kBlock, '\n', static_cast<std::size_t>(end - p - kBlock)));
     if (lf == nullptr) return reads;
-    reads += ReadsOfLine(line_start(p), lf);
+    reads += ReadsOfLine(LineStart(begin, p), lf);
     p = lf + 1;
   }
   // The rest, line by line from the start of the line it begins in.
-  for (const char* start = line_start(p); start < end;) {
-    const char* lf = static_cast<const char*>(
-        std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
-    if (lf == nullptr) break;
-    reads += ReadsOfLine(start, lf);
-    start = lf + 1;
-  }
-  return reads;
+  return reads + ReadsOfWholeLines(LineStart(begin, p), end);
 }
 
 std::optional<long> CountLineReadsIfNoCtrlZ(std::string_view lines) {
   const char* const begin = lines.data();
   const char* const end = begin + lines.size();
-  const auto line_start = [begin](const char* p) {
-    while (p > begin && p[-1] != '\n') --p;
-    return p;
-  };
   long reads = 0;
   const char* p = begin;
   // As CountLineReads; every byte passed is also looked at for a Ctrl-Z
@@ -204,18 +209,11 @@ std::optional<long> CountLineReadsIfNoCtrlZ(std::string_view lines) {
         p + kBlock, '\n', static_cast<std::size_t>(end - p - kBlock)));
     if (HoldsCtrlZ(p + kBlock, lf == nullptr ? end : lf)) return std::nullopt;
     if (lf == nullptr) return reads;
-    reads += ReadsOfLine(line_start(p), lf);
+    reads += ReadsOfLine(LineStart(begin, p), lf);
     p = lf + 1;
   }
   if (HoldsCtrlZ(p, end)) return std::nullopt;
-  for (const char* start = line_start(p); start < end;) {
-    const char* lf = static_cast<const char*>(
-        std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
-    if (lf == nullptr) break;
-    reads += ReadsOfLine(start, lf);
-    start = lf + 1;
-  }
-  return reads;
+  return reads + ReadsOfWholeLines(LineStart(begin, p), end);
 }
 
 void SkipLinesWithoutTerm(TextReadStream& stream, const TermFinder& finder,

@@ -199,36 +199,13 @@ program_launch "$own" -- && {
   program_stop
 }
 
-# A Zefania Bible made from the data files (Latin-1, CR LF): a line is a
-# chapter's heading when it is the next caption of the index ("1 Samuel 1"
-# starts as a verse line does); a book starts where the caption's name
-# changes. "amor" is written "AMOR" so that a search tells which
-# translation is read.
-zefania() {
-  for t in VELHO NOVO; do
-    tr -d '\r' <"$1/$t.IDX" | sed 's/^/@/'
-    tr -d '\r' <"$1/$t.DAT"
-  done | iconv -f LATIN1 -t UTF-8 |
-    sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g; s/amor/AMOR/g' | awk '
-      BEGIN { print "<XMLBIBLE biblename=\"Baixada\"><INFORMATION>" \
-                    "<identifier>BXD</identifier></INFORMATION>" }
-      /^@/ { captions[++listed] = substr($0, 2); next }
-      $0 == captions[next_caption + 1] {
-        ++next_caption; chapter = $NF; name = $0; sub(/ [0-9]+$/, "", name)
-        if (chapter_open) print "</CHAPTER>"
-        if (name != book) { if (book != "") print "</BIBLEBOOK>"
-                            book = name; printf "<BIBLEBOOK bnumber=\"%d\">\n", ++books }
-        printf "<CHAPTER cnumber=\"%s\">\n", chapter; chapter_open = 1; next }
-      { n = $1; sub(/^[0-9]+ /, ""); printf "<VERS vnumber=\"%s\">%s</VERS>\n", n, $0 }
-      END { print "</CHAPTER></BIBLEBOOK></XMLBIBLE>" }'
-}
-
 # "Importar tradução...": the chooser opens in the home folder, where the
 # user saved the file; the names box keeps the file's own; the imported
 # translation is listed, and read once chosen.
 case_name=import
 mkdir -p "$tmp/home-$case_name"
-zefania "$tmp/data" >"$tmp/home-$case_name/baixada.xml"
+zefania_from_data "$tmp/data" Baixada BXD "s/amor/AMOR/g" \
+  >"$tmp/home-$case_name/baixada.xml"
 imported=$tmp/home-$case_name/.local/share/orvalia/traducoes/BXD/TRADUCAO.TXT
 program_start "$tmp/data" -- && {
   open_menu alt+t && keys Up Return

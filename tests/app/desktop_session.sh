@@ -218,3 +218,33 @@ program_stop() {
   wait "$app" 2>/dev/null
   app=""
 }
+
+# zefania_from_data DATA NAME ID EDIT [HEADING VERSE]: a Zefania Bible made
+# from the data files in DATA (Latin-1, CR LF), named NAME, abbreviated ID,
+# its text changed by the sed expression EDIT so that it tells itself apart
+# from the program's, verse VERSE of chapter HEADING left out. A line is a
+# chapter's heading when it is the next caption of the index ("1 Samuel 1"
+# starts as a verse line does); a book starts where the caption's name
+# changes.
+zefania_from_data() {
+  local data=$1 name=$2 id=$3 edit=$4 skip_heading=${5:-} skip_verse=${6:-}
+  for t in VELHO NOVO; do
+    tr -d '\r' <"$data/$t.IDX" | sed 's/^/@/'
+    tr -d '\r' <"$data/$t.DAT"
+  done | iconv -f LATIN1 -t UTF-8 |
+    sed "s/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g; $edit" |
+    awk -v bible="$name" -v id="$id" -v skip_heading="$skip_heading" \
+        -v skip_verse="$skip_verse" '
+      BEGIN { printf "<XMLBIBLE biblename=\"%s\"><INFORMATION>", bible
+              printf "<identifier>%s</identifier></INFORMATION>\n", id }
+      /^@/ { captions[++listed] = substr($0, 2); next }
+      $0 == captions[next_caption + 1] {
+        ++next_caption; heading = $0; name = $0; sub(/ [0-9]+$/, "", name)
+        if (chapter_open) print "</CHAPTER>"
+        if (name != book) { if (book != "") print "</BIBLEBOOK>"
+                            book = name; printf "<BIBLEBOOK bnumber=\"%d\">\n", ++books }
+        printf "<CHAPTER cnumber=\"%s\">\n", $NF; chapter_open = 1; next }
+      skip_verse != "" && heading == skip_heading && $1 == skip_verse { next }
+      { n = $1; sub(/^[0-9]+ /, ""); printf "<VERS vnumber=\"%s\">%s</VERS>\n", n, $0 }
+      END { print "</CHAPTER></BIBLEBOOK></XMLBIBLE>" }'
+}

@@ -29,7 +29,7 @@ open_reading() {
 # top_paragraph: the paragraph at the top of the chapter's text, as a
 # screen reader finds it there, in $top.
 top_paragraph() {
-  top=$(/usr/bin/python3 "$desktop_dir/top_paragraph.py" "$app" \
+  top=$(/usr/bin/python3 "$desktop_dir/screen_reader_probe.py" top "$app" \
           "Texto do capítulo" 2>/dev/null)
 }
 top_starts() { top_paragraph && [ "${top#"$1"}" != "$top" ]; }
@@ -134,37 +134,14 @@ if wait_other_window; then
 fi
 program_stop
 
-# A Zefania Bible made from the program's text, "Deus" written "DEUS" so
-# that its column tells itself apart, Gênesis 1:2 left out: a line is a
-# chapter's heading when it is the next caption of the index; a book
-# starts where the caption's name changes.
-zefania_bible() {
-  for t in VELHO NOVO; do
-    tr -d '\r' <"$1/$t.IDX" | sed 's/^/@/'
-    tr -d '\r' <"$1/$t.DAT"
-  done | iconv -f LATIN1 -t UTF-8 |
-    sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g; s/Deus/DEUS/g' | awk '
-      BEGIN { print "<XMLBIBLE biblename=\"Importada\"><INFORMATION>" \
-                    "<identifier>IMP</identifier></INFORMATION>" }
-      /^@/ { captions[++listed] = substr($0, 2); next }
-      $0 == captions[next_caption + 1] {
-        ++next_caption; heading = $0; name = $0; sub(/ [0-9]+$/, "", name)
-        if (chapter_open) print "</CHAPTER>"
-        if (name != book) { if (book != "") print "</BIBLEBOOK>"
-                            book = name; printf "<BIBLEBOOK bnumber=\"%d\">\n", ++books }
-        printf "<CHAPTER cnumber=\"%s\">\n", $NF; chapter_open = 1; next }
-      heading == "Gênesis 1" && $1 == "2" { next }
-      { n = $1; sub(/^[0-9]+ /, ""); printf "<VERS vnumber=\"%s\">%s</VERS>\n", n, $0 }
-      END { print "</CHAPTER></BIBLEBOOK></XMLBIBLE>" }'
-}
-
 # Two translations side by side: the imported one chosen for the second
 # column; a row read across says both translations' verse of that number,
 # and the verse the import lacks is said to be missing.
 case_name=columns
 translations=$tmp/home-$case_name/.local/share/orvalia/traducoes
 mkdir -p "$translations"
-zefania_bible "$tmp/data" >"$tmp/importada.xml"
+zefania_from_data "$tmp/data" Importada IMP "s/Deus/DEUS/g" "Gênesis 1" 2 \
+  >"$tmp/importada.xml"
 "$build/tools/import/orvalia-import" "$tmp/importada.xml" "$translations/IMP" \
   >"$tmp/import.out" 2>&1 || fail "import: $(cat "$tmp/import.out")"
 program_start "$tmp/data" -- || desktop_finish

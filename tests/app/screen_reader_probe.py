@@ -13,6 +13,12 @@
         process PID, and the index of its focused row (-1 for none), as a
         screen reader counts them ("32 of 121"); exits 1 when there is no
         such list.
+
+    screen_reader_probe.py top PID NAME
+        Asks the text control named NAME in the program with process PID,
+        as a screen reader asks, which character lies at its top left
+        corner, and prints the line of the text (a verse) that holds it;
+        exits 1 when there is no such control.
 """
 import re
 import sys
@@ -23,6 +29,21 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 MAX_DEPTH = 12
+# Inside a text's frame and margin, on its first line.
+INSET = 8
+
+
+def applications(pid):
+    """The accessible applications of process PID."""
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        try:
+            if app is None or app.get_process_id() != pid:
+                continue
+        except GLib.Error:
+            continue
+        yield app
 
 
 def heard(pattern, seconds):
@@ -71,14 +92,7 @@ def find_list(node, name, depth=0):
 
 
 def list_rows(pid, name):
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        try:
-            if app is None or app.get_process_id() != pid:
-                continue
-        except GLib.Error:
-            continue
+    for app in applications(pid):
         rows = find_list(app, name)
         if rows is None:
             return 1
@@ -93,7 +107,44 @@ def list_rows(pid, name):
     return 1
 
 
+def find_text(node, name, depth=0):
+    if node is None or depth > MAX_DEPTH:
+        return None
+    try:
+        if node.get_name() == name and "Text" in node.get_interfaces():
+            return node
+        for i in range(node.get_child_count()):
+            found = find_text(node.get_child_at_index(i), name, depth + 1)
+            if found is not None:
+                return found
+    except GLib.Error:
+        pass
+    return None
+
+
+def top_paragraph(pid, name):
+    for app in applications(pid):
+        text = find_text(app, name)
+        if text is None:
+            continue
+        box = text.get_extents(Atspi.CoordType.SCREEN)
+        offset = Atspi.Text.get_offset_at_point(
+            text, box.x + INSET, box.y + INSET, Atspi.CoordType.SCREEN)
+        if offset < 0:
+            continue
+        # The paragraph: from the line break before the offset to the one
+        # after it.
+        whole = Atspi.Text.get_text(text, 0, Atspi.Text.get_character_count(text))
+        start = whole.rfind("\n", 0, offset) + 1
+        end = whole.find("\n", offset)
+        print(whole[start:end if end >= 0 else len(whole)].strip())
+        return 0
+    return 1
+
+
 def main():
+    if sys.argv[1] == "top":
+        return top_paragraph(int(sys.argv[2]), sys.argv[3])
     if sys.argv[1] == "heard":
         return heard(re.compile(sys.argv[2]), float(sys.argv[3]))
     if sys.argv[1] == "list":
